@@ -41,8 +41,10 @@ const char* ProblemLine(OptionsProblem problem) {
       texts::kBadScreen,
       texts::kBadSize,
       texts::kBadFullscreen,
+      texts::kBadTransparency,
+      texts::kBadSwitch,
   };
-  static_assert(std::size(kLines) == static_cast<std::size_t>(OptionsProblem::kBadFullscreen) + 1);
+  static_assert(std::size(kLines) == static_cast<std::size_t>(OptionsProblem::kBadSwitch) + 1);
   return kLines[static_cast<std::size_t>(problem)];
 }
 

@@ -3,17 +3,13 @@
 #include <algorithm>
 
 #include "placement/position_names.h"
+#include "template/alpha_levels.h"
 
 namespace pellomi {
 namespace {
 
 bool IsHelp(std::u16string_view arg) {
   return arg == u"--help" || arg == u"-h" || arg == u"/?";
-}
-
-bool TakesValue(std::u16string_view name) {
-  return name == u"--target" || name == u"--title" || name == u"--position" ||
-         name == u"--screen" || name == u"--size" || name == u"--fullscreen";
 }
 
 // A whole number in ASCII digits within [least, most]; a leading zero is fine, a sign is not.
@@ -29,10 +25,9 @@ std::optional<std::int32_t> WholeNumberIn(std::u16string_view text, std::int32_t
   return value;
 }
 
-std::optional<StartupShortcut> StartupRequestOf(std::u16string_view arg) {
-  if (arg == u"--startup" || arg == u"--startup=on") return StartupShortcut::kWrite;
-  if (arg == u"--startup=off") return StartupShortcut::kRemove;
-  return std::nullopt;
+// 150 and 150% alike.
+std::u16string_view WithoutPercent(std::u16string_view value) {
+  return value.ends_with(u'%') ? value.substr(0, value.size() - 1) : value;
 }
 
 OptionsRefusal Refuse(OptionsProblem problem, std::u16string_view argument) {
@@ -45,68 +40,122 @@ bool HasControlCharacter(std::u16string_view text) {
                      [](char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); });
 }
 
+std::optional<OptionsProblem> SetTarget(CountdownOptions& options, const char* gbk) {
+  // A date that GBK cannot hold is no date either.
+  const TargetDateParse target =
+      gbk ? ParseTargetDate(gbk) : TargetDateParse(TargetDateProblem::kNotADate);
+  if (const auto* problem = std::get_if<TargetDateProblem>(&target)) {
+    return *problem == TargetDateProblem::kLunarYearOutOfRange
+               ? OptionsProblem::kLunarYearOutOfRange
+               : OptionsProblem::kBadDate;
+  }
+  options.target = std::get<TargetDate>(target);
+  return std::nullopt;
+}
+
+std::optional<OptionsProblem> SetAlpha(CountdownOptions& options, std::u16string_view value) {
+  const std::optional<std::int32_t> number = WholeNumberIn(WithoutPercent(value), 1, 255);
+  for (const AlphaLevel& level : kAlphaLevels) {
+    if (number == level.alpha) {
+      options.alpha = level.alpha;
+      return std::nullopt;
+    }
+  }
+  return OptionsProblem::kBadTransparency;
+}
+
 }  // namespace
+
+std::optional<OptionsProblem> SetOptionValue(CountdownOptions& options, OptionId option,
+                                             std::u16string_view value, GbkEncoder toGbk) {
+  const std::optional<std::string> gbk = toGbk(value);
+  switch (option) {
+    case OptionId::kTarget:
+      return SetTarget(options, gbk ? gbk->c_str() : nullptr);
+    case OptionId::kTitle:
+      if (HasControlCharacter(value)) return OptionsProblem::kControlInTitle;
+      if (!gbk) return OptionsProblem::kUnrepresentableTitle;
+      options.title = *gbk;
+      return std::nullopt;
+    case OptionId::kPosition: {
+      const std::optional<PlacementPreset> preset = gbk ? PresetNamed(*gbk) : std::nullopt;
+      if (!preset) return OptionsProblem::kUnknownPosition;
+      options.position = *preset;
+      return std::nullopt;
+    }
+    case OptionId::kScreen: {
+      const std::optional<std::int32_t> screen = WholeNumberIn(value, 1, kMaxScreenNumber);
+      if (!screen) return OptionsProblem::kBadScreen;
+      options.screen = *screen;
+      return std::nullopt;
+    }
+    case OptionId::kSize: {
+      const std::optional<std::int32_t> size =
+          WholeNumberIn(WithoutPercent(value), kMinSizePercent, kMaxSizePercent);
+      if (!size) return OptionsProblem::kBadSize;
+      options.sizePercent = *size;
+      return std::nullopt;
+    }
+    case OptionId::kFullscreen:
+      if (value == u"hide") {
+        options.fullscreen = FullscreenMode::kHide;
+      } else if (value == u"show") {
+        options.fullscreen = FullscreenMode::kShow;
+      } else {
+        return OptionsProblem::kBadFullscreen;
+      }
+      return std::nullopt;
+    case OptionId::kTransparency:
+      return SetAlpha(options, value);
+    case OptionId::kTopmost:
+    case OptionId::kStartup: {
+      const std::optional<bool> on = ParseTruth(value);
+      if (!on) return OptionsProblem::kBadSwitch;
+      if (option == OptionId::kTopmost) {
+        options.topmost = *on;
+      } else {
+        options.startup = *on ? StartupShortcut::kWrite : StartupShortcut::kRemove;
+      }
+      return std::nullopt;
+    }
+    case OptionId::kConfig:
+      options.config =
+          value == u"none" ? ConfigChoice{true, {}} : ConfigChoice{false, std::u16string(value)};
+      return std::nullopt;
+    case OptionId::kHelp:
+      break;
+  }
+  return OptionsProblem::kUnknownOption;
+}
 
 OptionsOutcome ParseCountdownOptions(std::span<const std::u16string> args, GbkEncoder toGbk) {
   CountdownOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::u16string& arg = args[i];
     if (IsHelp(arg)) return HelpRequest{};
-    // The one option without a value: on, or off after an equals sign.
-    if (const std::optional<StartupShortcut> startup = StartupRequestOf(arg)) {
-      options.startup = *startup;
-      continue;
-    }
     // --option=value, or the value as the next argument.
     const std::size_t equals = arg.starts_with(u"--") ? arg.find(u'=') : std::u16string::npos;
-    const std::u16string_view name = std::u16string_view(arg).substr(0, equals);
-    if (!TakesValue(name)) return Refuse(OptionsProblem::kUnknownOption, arg);
-    if (equals == std::u16string::npos && i + 1 == args.size()) {
-      return Refuse(OptionsProblem::kMissingValue, arg);
+    const OptionName* option =
+        arg.starts_with(u"--") ? OptionOnCommandLine(std::u16string_view(arg).substr(2, equals - 2))
+                               : nullptr;
+    if (option == nullptr || option->form == OptionForm::kAlone) {
+      return Refuse(OptionsProblem::kUnknownOption, arg);
     }
-    const std::u16string_view value = equals == std::u16string::npos
-                                          ? std::u16string_view(args[++i])
-                                          : std::u16string_view(arg).substr(equals + 1);
-    const std::optional<std::string> gbk = toGbk(value);
-    if (name == u"--target") {
-      // A date that GBK cannot hold is no date either.
-      const TargetDateParse target =
-          gbk ? ParseTargetDate(gbk->c_str()) : TargetDateParse(TargetDateProblem::kNotADate);
-      if (const auto* problem = std::get_if<TargetDateProblem>(&target)) {
-        return Refuse(*problem == TargetDateProblem::kLunarYearOutOfRange
-                          ? OptionsProblem::kLunarYearOutOfRange
-                          : OptionsProblem::kBadDate,
-                      value);
-      }
-      options.target = std::get<TargetDate>(target);
-    } else if (name == u"--position") {
-      const std::optional<PlacementPreset> preset = gbk ? PresetNamed(*gbk) : std::nullopt;
-      if (!preset) return Refuse(OptionsProblem::kUnknownPosition, value);
-      options.position = *preset;
-    } else if (name == u"--screen") {
-      const std::optional<std::int32_t> screen = WholeNumberIn(value, 1, kMaxScreenNumber);
-      if (!screen) return Refuse(OptionsProblem::kBadScreen, value);
-      options.screen = *screen;
-    } else if (name == u"--size") {
-      // 150 and 150% alike.
-      const std::u16string_view number =
-          value.ends_with(u'%') ? value.substr(0, value.size() - 1) : value;
-      const std::optional<std::int32_t> size =
-          WholeNumberIn(number, kMinSizePercent, kMaxSizePercent);
-      if (!size) return Refuse(OptionsProblem::kBadSize, value);
-      options.sizePercent = *size;
-    } else if (name == u"--fullscreen") {
-      if (value == u"hide") {
-        options.fullscreen = FullscreenMode::kHide;
-      } else if (value == u"show") {
-        options.fullscreen = FullscreenMode::kShow;
-      } else {
-        return Refuse(OptionsProblem::kBadFullscreen, value);
-      }
+    std::u16string_view value;
+    if (equals != std::u16string::npos) {
+      value = std::u16string_view(arg).substr(equals + 1);
+    } else if (option->form == OptionForm::kSwitch) {
+      value = u"on";  // a switch named alone
+    } else if (i + 1 == args.size()) {
+      return Refuse(OptionsProblem::kMissingValue, arg);
     } else {
-      if (HasControlCharacter(value)) return Refuse(OptionsProblem::kControlInTitle, value);
-      if (!gbk) return Refuse(OptionsProblem::kUnrepresentableTitle, value);
-      options.title = *gbk;
+      value = args[++i];
+    }
+    if (const std::optional<OptionsProblem> problem =
+            SetOptionValue(options, option->id, value, toGbk)) {
+      // A switch's value is part of its argument; the others are named alone.
+      return Refuse(*problem,
+                    option->form == OptionForm::kSwitch ? std::u16string_view(arg) : value);
     }
   }
   return options;

@@ -1,8 +1,8 @@
 #pragma once
-// The command line: Pellomi.exe [--target DATE] [--title TEXT] [--position PLACE] [--screen N]
-// [--size N] [--fullscreen=hide|show] [--startup[=off]], or --help (-h, /?) for the usage; each
-// option with a value also as --option=value. Arguments arrive as UTF-16 (the program's name left
-// out) and enter the program as GBK.
+// The widget's options, from the command line and (but for --config and --help) from a settings
+// file, named by the one table of option_table.h; each option with a value also as
+// --option=value. Arguments arrive as UTF-16 (the program's name left out) and enter the program
+// as GBK.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,6 +12,7 @@
 
 #include "commands/date_time.h"
 #include "dates/target_date.h"
+#include "options/option_table.h"
 #include "placement/placement.h"
 
 namespace pellomi {
@@ -26,6 +27,14 @@ inline constexpr std::int32_t kMaxScreenNumber = 16;
 inline constexpr std::int32_t kMinSizePercent = 50;
 inline constexpr std::int32_t kMaxSizePercent = 400;
 
+// The settings file a start reads: the one beside the program unless --config names another or
+// none.
+struct ConfigChoice {
+  bool none = false;    // --config=none
+  std::u16string path;  // as given; relative to the current folder
+  friend bool operator==(const ConfigChoice&, const ConfigChoice&) = default;
+};
+
 // Every option is optional so that a second start can tell which ones it names.
 struct CountdownOptions {
   std::optional<TargetDate> target;          // none: the count without options
@@ -34,7 +43,11 @@ struct CountdownOptions {
   std::optional<std::int32_t> screen;        // 1 to 16 from the left; none: the primary monitor
   std::optional<std::int32_t> sizePercent;   // 50 to 400; none: 100
   std::optional<FullscreenMode> fullscreen;  // none: kHide
+  std::optional<std::uint8_t> alpha;         // a tray menu level, 50 to 250; none: as at start
+  std::optional<bool> topmost;               // none: not always on top
   std::optional<StartupShortcut> startup;    // none: the Startup folder is left alone
+  std::optional<ConfigChoice> config;        // command line only
+  friend bool operator==(const CountdownOptions&, const CountdownOptions&) = default;
 };
 
 struct HelpRequest {};
@@ -51,6 +64,8 @@ enum class OptionsProblem {
   kBadScreen,
   kBadSize,
   kBadFullscreen,
+  kBadTransparency,
+  kBadSwitch,
 };
 
 // The first argument the program cannot use, as it was given.
@@ -63,6 +78,11 @@ using OptionsOutcome = std::variant<CountdownOptions, HelpRequest, OptionsRefusa
 
 // The exact GBK form of a text; none when GBK cannot hold one of its characters.
 using GbkEncoder = std::optional<std::string> (*)(std::u16string_view text);
+
+// Takes one option's value (UTF-16, as written) into `options`; the problem when the option
+// refuses it. The one parser of values, for the command line and the settings file alike.
+std::optional<OptionsProblem> SetOptionValue(CountdownOptions& options, OptionId option,
+                                             std::u16string_view value, GbkEncoder toGbk);
 
 // Options in order; --help anywhere before a bad argument asks for the usage. Without arguments
 // no target, title or place of the user's own.

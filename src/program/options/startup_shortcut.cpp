@@ -1,5 +1,7 @@
 #include "options/startup_shortcut.h"
 
+#include "options/option_table.h"
+
 namespace pellomi {
 namespace {
 
@@ -8,11 +10,6 @@ constexpr std::size_t kMaxTitleInName = 120;
 
 bool IsStartupOption(std::u16string_view arg) {
   return arg == u"--startup" || arg.starts_with(u"--startup=");
-}
-
-bool TakesSeparateValue(std::u16string_view arg) {
-  return arg == u"--target" || arg == u"--title" || arg == u"--position" || arg == u"--screen" ||
-         arg == u"--size" || arg == u"--fullscreen";
 }
 
 bool CannotBeInFileName(char16_t c) {

@@ -24,7 +24,9 @@ std::string Describe(const OptionsOutcome& outcome) {
                               "unknown position",
                               "bad screen",
                               "bad size",
-                              "bad fullscreen"};
+                              "bad fullscreen",
+                              "bad transparency",
+                              "bad switch"};
     return std::string(problems[static_cast<int>(refusal->problem)]) + ": " +
            Utf8Of(refusal->argument);
   }
@@ -48,6 +50,11 @@ std::string Describe(const OptionsOutcome& outcome) {
   if (options.fullscreen) {
     text += options.fullscreen == FullscreenMode::kShow ? ", fullscreen show" : ", fullscreen hide";
   }
+  if (options.alpha) text += ", alpha " + std::to_string(*options.alpha);
+  if (options.topmost) text += *options.topmost ? ", topmost" : ", not topmost";
+  if (options.config)
+    text += ", config [" +
+            (options.config->none ? std::string("none") : Utf8Of(options.config->path)) + "]";
   if (options.startup) {
     text += options.startup == StartupShortcut::kWrite ? ", startup" : ", startup off";
   }
@@ -164,7 +171,20 @@ TEST(CountdownOptions, ParsesOrRefusesEachCommandLine) {
       {{u"--startup=off"}, "default, startup off"},
       {{u"--startup=on", u"--size", u"120"}, "default, size 120, startup"},
       {{u"--startup", u"off"}, "unknown: off"},
-      {{u"--startup=no"}, "unknown: --startup=no"},
+      {{u"--startup=no"}, "default, startup off"},
+      {{u"--startup=maybe"}, "bad switch: --startup=maybe"},
+      // a tray menu's transparency level, always on top, the settings file
+      {{u"--transparency", u"150%"}, "default, alpha 150"},
+      {{u"--transparency=250"}, "default, alpha 250"},
+      {{u"--transparency", u"180"}, "bad transparency: 180"},
+      {{u"--transparency", u"300%"}, "bad transparency: 300%"},
+      {{u"--topmost"}, "default, topmost"},
+      {{u"--topmost=否"}, "default, not topmost"},
+      {{u"--topmost=OFF", u"--topmost=True"}, "default, topmost"},
+      {{u"--topmost", u"yes"}, "unknown: yes"},
+      {{u"--config", u"D:\\班级\\Pellomi.ini"}, "default, config [D:\\班级\\Pellomi.ini]"},
+      {{u"--config=none"}, "default, config [none]"},
+      {{u"--config"}, "missing value: --config"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Describe(ParseCountdownOptions(c.args, IconvGbk)), c.expected)

@@ -1,0 +1,67 @@
+#pragma once
+// The one vocabulary of the widget's settings: each option is --NAME on the command line and, but
+// for the two that only make sense there, NAME = value in a settings file. Everything that lists,
+// parses or quotes options goes through this table.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace pellomi {
+
+enum class OptionId : std::uint8_t {
+  kTarget,
+  kTitle,
+  kPosition,
+  kScreen,
+  kSize,
+  kFullscreen,
+  kTransparency,
+  kTopmost,
+  kStartup,
+  kConfig,
+  kHelp,
+};
+
+// How an option takes its value on the command line.
+enum class OptionForm : std::uint8_t {
+  kValue,   // --name VALUE or --name=VALUE
+  kSwitch,  // --name (on) or --name=TRUTH; no separate value
+  kAlone,   // --name, nothing more
+};
+
+struct OptionName {
+  OptionId id;
+  std::u16string_view name;  // without the dashes; also the settings file's key
+  OptionForm form;
+  bool isKey;  // may stand in a settings file
+};
+
+inline constexpr OptionName kOptionNames[] = {
+    {OptionId::kTarget, u"target", OptionForm::kValue, true},
+    {OptionId::kTitle, u"title", OptionForm::kValue, true},
+    {OptionId::kPosition, u"position", OptionForm::kValue, true},
+    {OptionId::kScreen, u"screen", OptionForm::kValue, true},
+    {OptionId::kSize, u"size", OptionForm::kValue, true},
+    {OptionId::kFullscreen, u"fullscreen", OptionForm::kValue, true},
+    {OptionId::kTransparency, u"transparency", OptionForm::kValue, true},
+    {OptionId::kTopmost, u"topmost", OptionForm::kSwitch, true},
+    {OptionId::kStartup, u"startup", OptionForm::kSwitch, true},
+    {OptionId::kConfig, u"config", OptionForm::kValue, false},
+    {OptionId::kHelp, u"help", OptionForm::kAlone, false},
+};
+
+// The entry of a command-line name (dashes left off; exact case), or null.
+const OptionName* OptionOnCommandLine(std::u16string_view name);
+// The entry of a settings file's key (any case of ASCII letters), or null; never --config or
+// --help.
+const OptionName* OptionOfKey(std::u16string_view key);
+const OptionName& OptionEntry(OptionId id);
+
+// Whether `arg` is an option written so that the next argument is its value.
+bool TakesSeparateValue(std::u16string_view arg);
+
+// yes/no, on/off, true/false, 1/0, 是/否 (ASCII words in any case); none for anything else.
+std::optional<bool> ParseTruth(std::u16string_view text);
+
+}  // namespace pellomi
