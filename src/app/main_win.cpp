@@ -2,13 +2,15 @@
 #include <windows.h>
 
 #include <cfenv>
+#include <memory>
 #include <variant>
 
 #include "desk/running_widget_win.h"
 #include "form/runtime_state.h"
 #include "handlers/handler_table.h"
-#include "handlers/window_created_handler.h"
+#include "handlers/widget_state_win.h"
 #include "options/command_line_win.h"
+#include "options/second_start.h"
 #include "options/startup_shortcut_win.h"
 #include "start/dll_search_win.h"
 #include "start/load_window_win.h"
@@ -36,13 +38,16 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // Bad arguments end the program before any window or tray icon exists.
   const OptionsOutcome options = ReadCommandLineOptions();
   if (!std::holds_alternative<CountdownOptions>(options)) return ShowOptionsBox(options);
-  const CountdownOptions& chosen = std::get<CountdownOptions>(options);
+  const CountdownOptions& commandLine = std::get<CountdownOptions>(options);
+  const WidgetSettings settings(commandLine, {});
+  const CountdownOptions& chosen = settings.Current();
   // --startup first: a shortcut that cannot be written ends the start as a bad option does.
   if (!ApplyStartupShortcut(chosen, CommandLineArguments())) return kExitBadArguments;
   // A widget of the same date and title already runs: it takes the other options.
-  RunningWidgetClaim claim(chosen);
-  if (claim.HandedOver()) return 0;
-  UseCountdownOptions(chosen);
+  auto claim = std::make_unique<RunningWidgetClaim>(WidgetIdentity(chosen), commandLine);
+  if (claim->HandedOver()) return 0;
+  RunningWidgetClaim& published = *claim;
+  WidgetState widget(settings, std::move(claim));
   SetLayoutPercent(static_cast<std::uint32_t>(chosen.sizePercent.value_or(100)));
   InitRuntime({BuildCountdownTemplate, ResolveProgramHandler});
   // All arithmetic relies on round-to-nearest with every exception masked.
@@ -50,7 +55,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   RegisterCleanup(ProgramCleanup);
   StartupRoutine();
   LoadWindow(kCountdownWindowId);
-  claim.Publish(GetUnitWindowHandle(kCountdownWindowId, kWindowUnitId));
+  published.Publish(GetUnitWindowHandle(kCountdownWindowId, kWindowUnitId));
   int exitCode = RunEventLoop();
   TerminateRuntime(exitCode);
   return exitCode;

@@ -13,8 +13,10 @@ volatile LONG64* Slot(const platform::UniqueMappedView& view) {
   return static_cast<volatile LONG64*>(view.Get());
 }
 
-bool SendRequest(HWND window, const CountdownOptions& options) {
-  const std::vector<std::byte> record = EncodeSecondStart(RequestFromOptions(options));
+bool SendRequest(HWND window, const std::string& identity, const CountdownOptions& named) {
+  SecondStartRequest request = RequestFromOptions(named);
+  request.identity = identity;
+  const std::vector<std::byte> record = EncodeSecondStart(request);
   COPYDATASTRUCT data{};
   data.cbData = static_cast<DWORD>(record.size());
   data.lpData = const_cast<std::byte*>(record.data());
@@ -28,17 +30,21 @@ bool SendRequest(HWND window, const CountdownOptions& options) {
 
 }  // namespace
 
-RunningWidgetClaim::RunningWidgetClaim(const CountdownOptions& options) {
-  const std::wstring name = InstanceObjectName(WidgetIdentity(options));
+bool RunningWidgetClaim::Open(const std::string& identity) {
+  const std::wstring name = InstanceObjectName(identity);
   // A mapping of the page file: per session by its Local\ name, no rights beyond the user's own.
   mapping_.Reset(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
                                     sizeof(LONG64), name.c_str()));
-  if (!mapping_) return;  // no claim: this start is a widget of its own
+  if (!mapping_) return false;  // no claim: this start is a widget of its own
   const bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
   view_.Reset(MapViewOfFile(mapping_.Get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(LONG64)));
-  if (!view_ || !existed) return;
+  return view_ && existed;
+}
+
+RunningWidgetClaim::RunningWidgetClaim(const std::string& identity, const CountdownOptions& named) {
+  if (!Open(identity)) return;
   const auto window = reinterpret_cast<HWND>(InterlockedCompareExchange64(Slot(view_), 0, 0));
-  handedOver_ = window != nullptr && IsWindow(window) && SendRequest(window, options);
+  handedOver_ = window != nullptr && IsWindow(window) && SendRequest(window, identity, named);
 }
 
 void RunningWidgetClaim::Publish(HWND window) {
@@ -47,11 +53,25 @@ void RunningWidgetClaim::Publish(HWND window) {
   published_ = window;
 }
 
-RunningWidgetClaim::~RunningWidgetClaim() {
+void RunningWidgetClaim::Rename(const std::string& identity) {
+  HWND window = published_;
+  Withdraw();
+  view_.Reset();
+  mapping_.Reset();
+  Open(identity);
+  Publish(window);
+}
+
+void RunningWidgetClaim::Withdraw() {
   // Only our own window is taken back: another widget may have answered since.
   if (view_ && published_ != nullptr) {
     InterlockedCompareExchange64(Slot(view_), 0, reinterpret_cast<LONG64>(published_));
   }
+  published_ = nullptr;
+}
+
+RunningWidgetClaim::~RunningWidgetClaim() {
+  Withdraw();
 }
 
 }  // namespace pellomi

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "handles_win.h"
 #include "options/countdown_options.h"
@@ -12,9 +13,10 @@ namespace pellomi {
 
 class RunningWidgetClaim {
  public:
-  // Opens or creates the object of these options' date and title; when a widget there accepts
-  // the other options within two seconds, HandedOver() is true and no widget is to start.
-  explicit RunningWidgetClaim(const CountdownOptions& options);
+  // Opens or creates the object of the widget's date and title (`identity`, from the settings it
+  // starts with); when a widget there accepts the options this start names on its command line
+  // within two seconds, HandedOver() is true and no widget is to start.
+  RunningWidgetClaim(const std::string& identity, const CountdownOptions& named);
   ~RunningWidgetClaim();
   RunningWidgetClaim(const RunningWidgetClaim&) = delete;
   RunningWidgetClaim& operator=(const RunningWidgetClaim&) = delete;
@@ -24,7 +26,15 @@ class RunningWidgetClaim {
   // This process's widget answers from now on (also in place of one that did not answer).
   void Publish(HWND window);
 
+  // The widget's date or title changed (its settings file said so): it answers under the new
+  // identity from now on, and no longer under the old one.
+  void Rename(const std::string& identity);
+
  private:
+  // Opens or creates the object of `identity`; true when it existed already.
+  bool Open(const std::string& identity);
+  void Withdraw();
+
   platform::UniqueKernelObject mapping_;
   platform::UniqueMappedView view_;
   HWND published_ = nullptr;

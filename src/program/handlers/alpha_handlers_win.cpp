@@ -1,5 +1,6 @@
 // The transparency levels of the tray menu, and the start-up transparency and corners.
 #include "form/display_scale.h"
+#include "handlers/settings_follow_win.h"
 #include "handlers/widget_handlers.h"
 #include "layered/transparency_rules.h"
 #include "layered/transparency_win.h"
@@ -16,8 +17,10 @@ HWND CountdownWindow() {
 }
 
 void ChooseAlphaLevel(std::size_t level) {
-  ApplyTransparency(CountdownWindow(), kAlphaLevels[level].alpha, 0, true);
-  CheckOnly(kAlphaLevelItems, kAlphaLevels[level].item);
+  CountdownOptions choice;
+  choice.alpha = kAlphaLevels[level].alpha;
+  ApplyAlpha(choice.alpha);
+  KeepTrayChoice(choice);
 }
 
 }  // namespace

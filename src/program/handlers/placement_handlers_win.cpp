@@ -4,8 +4,9 @@
 // one the widget is on.
 #include "desk/monitors_win.h"
 #include "form/display_scale.h"
+#include "handlers/settings_follow_win.h"
 #include "handlers/widget_handlers.h"
-#include "handlers/window_created_handler.h"
+#include "handlers/widget_state_win.h"
 #include "placement/placement.h"
 #include "properties/properties.h"
 #include "window_commands/window_commands_win.h"
@@ -41,7 +42,7 @@ void MoveToPreset(PlacementPreset preset, const DeskMonitor& monitor) {
 }
 
 DeskMonitor AskedMonitor() {
-  return ChosenDeskMonitor(ChosenCountdownOptions().screen);
+  return ChosenDeskMonitor(ActiveWidget().Current().screen);
 }
 
 void PlaceAndCheck(PlacementPreset preset, const DeskMonitor& monitor) {
@@ -49,20 +50,17 @@ void PlaceAndCheck(PlacementPreset preset, const DeskMonitor& monitor) {
   CheckOnly(kPositionItems, PositionItemOf(preset));
 }
 
-// The tray's choice: within the monitor the widget is on.
+// The tray's choice: within the monitor the widget is on, and kept.
 void PlaceAndCheck(PlacementPreset preset) {
   PlaceAndCheck(preset, MonitorOfWindow(WidgetWindow()));
+  CountdownOptions choice;
+  choice.position = preset;
+  KeepTrayChoice(choice);
 }
 
-// Moves by the preset whose item is checked, changing no check mark.
-void PlaceByCheckedPreset(const DeskMonitor& monitor) {
-  std::array<bool, kPositionItems.size()> checked{};
-  for (std::size_t i = 0; i < checked.size(); ++i) {
-    checked[i] = GetIntProperty(kCountdownWindowId, kPositionItems[i], kMenuPropChecked) != 0;
-  }
-  if (std::optional<PlacementPreset> preset = CheckedPreset(checked)) {
-    MoveToPreset(*preset, monitor);
-  }
+// Moves by the chosen preset (the top centre until one is chosen), changing no check mark.
+void PlaceByChosenPreset(const DeskMonitor& monitor) {
+  MoveToPreset(ActiveWidget().Current().position.value_or(PlacementPreset::kTopCenter), monitor);
 }
 
 }  // namespace
@@ -93,14 +91,14 @@ void PlaceWindowAtTopCenterInitially() {
 // Monitors came, went or changed, or a work area did: back to the monitor asked for, which may
 // have returned, or to the primary while it is gone.
 void OnDisplayChanged(int, const std::int32_t*) {
-  PlaceByCheckedPreset(AskedMonitor());
+  PlaceByChosenPreset(AskedMonitor());
 }
 
 // The window is on a monitor of another scale now (it was moved there, or that monitor's scale
 // changed): placed again within it.
 void OnDpiChanged(int, const std::int32_t*) {
   ApplyStartupRoundCorners();  // the old region has the old size
-  PlaceByCheckedPreset(MonitorOfWindow(WidgetWindow()));
+  PlaceByChosenPreset(MonitorOfWindow(WidgetWindow()));
 }
 
 void PlaceWindowInitiallyAt(PlacementPreset preset) {

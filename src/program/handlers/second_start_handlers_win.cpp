@@ -1,48 +1,34 @@
 // A second start's request, carried out by the running widget.
 #include "handlers/second_start_handlers.h"
 
+#include "handlers/settings_follow_win.h"
 #include "handlers/widget_handlers.h"
-#include "handlers/window_created_handler.h"
+#include "handlers/widget_state_win.h"
 #include "options/second_start.h"
-#include "template/countdown_units.h"
 #include "values/received_data.h"
-#include "window_commands/window_commands_win.h"
-#include "windowed/window_dpi_win.h"
 
 namespace pellomi {
 
-// Each keeps the choice where the start-up reads it, so that later display changes and the
-// full-screen check follow it too.
-void ApplySecondStartScreen(std::int32_t screen) {
-  ActiveCountdownOptions().screen = screen;
-  OnDisplayChanged(0, nullptr);  // the checked place on the asked monitor
-}
-
-void ApplySecondStartSize(std::int32_t sizePercent) {
-  ActiveCountdownOptions().sizePercent = sizePercent;
-  SetLayoutPercent(static_cast<std::uint32_t>(sizePercent));
-  // Laid out again as on a change of scale: corners made again, placed by the checked preset.
-  RelayoutWindow(kCountdownWindowId);
-}
-
-void ApplySecondStartFullscreen(FullscreenMode mode) {
-  ActiveCountdownOptions().fullscreen = mode;
-}
-
-void ApplySecondStartPosition(PlacementPreset preset) {
-  ActiveCountdownOptions().position = preset;
-  PlaceWindowInitiallyAt(preset);
-}
-
 void OnSecondStart(int, const std::int32_t*) {
   const std::optional<SecondStartRequest> request = DecodeSecondStart(ReceivedData());
+  WidgetState& widget = ActiveWidget();
   // Another widget's request (a name that happens to hash alike) is left to its sender.
-  if (!request || request->identity != WidgetIdentity(ActiveCountdownOptions())) return;
+  if (!request || request->identity != WidgetIdentity(widget.Current())) return;
   AcceptReceivedData();
-  if (request->screen) ApplySecondStartScreen(*request->screen);
-  if (request->sizePercent) ApplySecondStartSize(*request->sizePercent);
-  if (request->fullscreen) ApplySecondStartFullscreen(*request->fullscreen);
-  if (request->position) ApplySecondStartPosition(*request->position);
+  CountdownOptions named;
+  named.screen = request->screen;
+  named.sizePercent = request->sizePercent;
+  named.fullscreen = request->fullscreen;
+  ChangedSettings changed = widget.Settings().Choose(named);
+  // The position is carried out even when it is the one chosen already: the widget may have
+  // been moved to another monitor meanwhile.
+  if (request->position) {
+    CountdownOptions place;
+    place.position = request->position;
+    widget.Settings().Choose(place);
+    changed.set(static_cast<std::size_t>(OptionId::kPosition));
+  }
+  FollowSettings(changed);
   OnShowMainWindow(0, nullptr);
 }
 

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "desk/monitors_win.h"
-#include "handlers/window_created_handler.h"
+#include "handlers/widget_state_win.h"
 #include "placement/step_aside.h"
 #include "properties/properties.h"
 #include "template/countdown_units.h"
@@ -65,32 +65,28 @@ FrontFacts FactsFor(HWND widget) {
   return facts;
 }
 
-bool& SteppedAside() {
-  static bool stepped = false;
-  return stepped;
-}
-
 }  // namespace
 
 void StepAsideForFullScreen() {
-  if (ChosenCountdownOptions().fullscreen == FullscreenMode::kShow) return;
+  if (ActiveWidget().Current().fullscreen == FullscreenMode::kShow) return;
   HWND widget = GetUnitWindowHandle(kCountdownWindowId, kWindowUnitId);
   if (widget == nullptr) return;
   const bool inFront = FullScreenInFront(FactsFor(widget));
   const bool userHid =
       GetIntProperty(kCountdownWindowId, units::kMinimizeToTray, kMenuPropChecked) != 0;
-  switch (StepAsideStep(inFront, SteppedAside(), IsWindowVisible(widget) != FALSE, userHid)) {
+  bool& steppedAside = ActiveWidget().SteppedAside();
+  switch (StepAsideStep(inFront, steppedAside, IsWindowVisible(widget) != FALSE, userHid)) {
     case StepAsideAction::kHide:
       // Directly, not through the visible property: the template keeps the user's own choice.
       ShowWindow(widget, SW_HIDE);
-      SteppedAside() = true;
+      steppedAside = true;
       break;
     case StepAsideAction::kShowAgain:
       ShowWindow(widget, SW_SHOWNOACTIVATE);
-      SteppedAside() = false;
+      steppedAside = false;
       break;
     case StepAsideAction::kNone:
-      if (!inFront) SteppedAside() = false;
+      if (!inFront) steppedAside = false;
       break;
   }
 }

@@ -1,6 +1,8 @@
 // Always-on-top on request; the timer tick, which re-asserts it and keeps the count current.
+#include "handlers/settings_follow_win.h"
 #include "handlers/step_aside_win.h"
 #include "handlers/widget_handlers.h"
+#include "handlers/widget_state_win.h"
 #include "handlers/window_created_handler.h"
 #include "handlers/window_handler_support.h"
 #include "placement/placement.h"
@@ -10,20 +12,30 @@
 
 namespace pellomi {
 
+namespace {
+
+void ChooseTopmost(bool topmost) {
+  ApplyTopmost(topmost);
+  CountdownOptions choice;
+  choice.topmost = topmost;
+  KeepTrayChoice(choice);
+}
+
+}  // namespace
+
 void OnSetTopmost(int, const std::int32_t*) {
-  ChooseWindowSetting(kWindowPropAlwaysOnTop, 1, kItemSetTopmost, kItemCancelTopmost);
+  ChooseTopmost(true);
 }
 
 void OnCancelTopmost(int, const std::int32_t*) {
-  ChooseWindowSetting(kWindowPropAlwaysOnTop, 0, kItemCancelTopmost, kItemSetTopmost);
+  ChooseTopmost(false);
 }
 
 namespace {
 
 void ReassertTopmost() {
-  // The check mark is the only record of whether always-on-top is wanted. The property write
-  // neither shows nor activates the window, so a hidden widget stays hidden.
-  if (GetIntProperty(kCountdownWindowId, kItemSetTopmost, kMenuPropChecked) == 0) return;
+  // The property write neither shows nor activates the window, so a hidden widget stays hidden.
+  if (!ActiveWidget().Current().topmost.value_or(false)) return;
   // A menu is a topmost window too: raised over it, the widget would cover its own menu.
   if (IsMenuLoopOpen(kCountdownWindowId)) return;
   SetWindowProperty(kWindowPropAlwaysOnTop, 1);

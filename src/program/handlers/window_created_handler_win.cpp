@@ -5,20 +5,17 @@
 
 #include "dates/caption_keeper.h"
 #include "dates/countdown_caption.h"
+#include "handlers/settings_follow_win.h"
 #include "handlers/widget_handlers.h"
+#include "handlers/widget_state_win.h"
 #include "handlers/window_created_handler.h"
 #include "properties/properties.h"
 #include "template/countdown_template.h"
+#include "template/label_records.h"
 #include "tray_icon/tray_setup_win.h"
 
 namespace pellomi {
 namespace {
-
-// Remembers what label 2 shows; made anew for each created window.
-std::optional<CaptionKeeper>& Keeper() {
-  static std::optional<CaptionKeeper> keeper;
-  return keeper;
-}
 
 void WriteCaption(const std::optional<std::string>& caption) {
   if (caption) {
@@ -29,43 +26,43 @@ void WriteCaption(const std::optional<std::string>& caption) {
 
 }  // namespace
 
-CountdownOptions& ActiveCountdownOptions() {
-  static CountdownOptions options;
-  return options;
-}
-
-void UseCountdownOptions(const CountdownOptions& options) {
-  ActiveCountdownOptions() = options;
-}
-
-const CountdownOptions& ChosenCountdownOptions() {
-  return ActiveCountdownOptions();
+void ShowTitleAndCount() {
+  const CountdownOptions& current = ActiveWidget().Current();
+  SetTextProperty(kCountdownWindowId, units::kProductLabel, kLabelPropCaption,
+                  current.title ? current.title->c_str() : kProductName);
+  std::optional<CaptionKeeper>& keeper = ActiveWidget().Keeper();
+  if (current.target) {
+    keeper.emplace(*current.target);
+  } else {
+    keeper.emplace(DefaultCountdownTarget());
+  }
+  WriteCaption(keeper->Recount(CurrentDateTime()));
 }
 
 void OnWindowCreated(int /*argCount*/, const std::int32_t* /*args*/) {
-  if (const std::optional<PlacementPreset> position = ActiveCountdownOptions().position) {
-    PlaceWindowInitiallyAt(*position);
+  const CountdownOptions& current = ActiveWidget().Current();
+  if (current.position) {
+    PlaceWindowInitiallyAt(*current.position);
   } else {
     PlaceWindowAtTopCenterInitially();
   }
   InstallCountdownTrayIcon();
   ApplyStartupTransparency();
   ApplyStartupRoundCorners();
-  if (const std::optional<std::string>& title = ActiveCountdownOptions().title) {
-    SetTextProperty(kCountdownWindowId, units::kProductLabel, kLabelPropCaption, title->c_str());
-  }
-  const std::optional<TargetDate>& ownDate = ActiveCountdownOptions().target;
-  CaptionKeeper& keeper =
-      ownDate ? Keeper().emplace(*ownDate) : Keeper().emplace(DefaultCountdownTarget());
-  WriteCaption(keeper.Recount(CurrentDateTime()));
+  // Settings of the user's own; without them the template's marks and the start-up values stand.
+  if (current.alpha) ApplyAlpha(current.alpha);
+  if (current.topmost) ApplyTopmost(*current.topmost);
+  ShowTitleAndCount();
 }
 
 void OnClockChanged(int /*argCount*/, const std::int32_t* /*args*/) {
-  if (Keeper()) WriteCaption(Keeper()->Recount(CurrentDateTime()));
+  std::optional<CaptionKeeper>& keeper = ActiveWidget().Keeper();
+  if (keeper) WriteCaption(keeper->Recount(CurrentDateTime()));
 }
 
 void RecountOnNewDay() {
-  if (Keeper()) WriteCaption(Keeper()->RecountIfDue(CurrentDateTime()));
+  std::optional<CaptionKeeper>& keeper = ActiveWidget().Keeper();
+  if (keeper) WriteCaption(keeper->RecountIfDue(CurrentDateTime()));
 }
 
 }  // namespace pellomi

@@ -70,17 +70,4 @@ UnitId PositionItemOf(PlacementPreset preset) {
   return kItemTopCenter;
 }
 
-std::optional<PlacementPreset> CheckedPreset(const std::array<bool, 6>& checked) {
-  constexpr PlacementPreset kPresets[] = {
-      PlacementPreset::kTopLeft,    PlacementPreset::kTopCenter,    PlacementPreset::kTopRight,
-      PlacementPreset::kBottomLeft, PlacementPreset::kBottomCenter, PlacementPreset::kBottomRight};
-  for (std::size_t i = 0; i < kPositionItems.size(); ++i) {
-    if (!checked[i]) continue;
-    for (PlacementPreset preset : kPresets) {
-      if (PositionItemOf(preset) == kPositionItems[i]) return preset;
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace pellomi

@@ -64,10 +64,6 @@ inline constexpr std::array<UnitId, 6> kPositionItems = {kItemTopLeft,   kItemBo
 
 UnitId PositionItemOf(PlacementPreset preset);
 
-// The preset whose item carries the check mark, given each item's mark in kPositionItems order;
-// none when no item is checked (the first checked one if several are).
-std::optional<PlacementPreset> CheckedPreset(const std::array<bool, 6>& checked);
-
 // Visibility and always-on-top items.
 inline constexpr UnitId kItemMinimizeToTray = units::kMinimizeToTray;
 inline constexpr UnitId kItemShowMainWindow = units::kShowMainWindow;

@@ -30,5 +30,7 @@ inline constexpr std::array<UnitId, kAlphaLevels.size()> kAlphaLevelItems = [] {
 inline constexpr UnitId kAlpha300Item = units::kAlpha300;
 
 inline constexpr std::uint8_t kStartupAlpha = 180;
+// The level the template checks at start, though the start-up alpha is none of the levels.
+inline constexpr UnitId kStartupCheckedAlphaItem = units::kAlpha200;
 
 }  // namespace pellomi

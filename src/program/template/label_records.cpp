@@ -10,7 +10,6 @@ namespace {
 
 constexpr char kYaHeiFace[] = "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA";           // 微软雅黑
 constexpr char kCountdownPlaceholder[] = "\xBB\xB9\xD3\xD0      \xCC\xEC";  // 还有      天
-constexpr char kProductName[] = "Pellomi";
 constexpr std::uint32_t kRed = 0x000000FF;
 
 std::vector<std::uint8_t> TemplateLabelBytes(std::int32_t fontHeight, const char* caption) {

@@ -80,21 +80,6 @@ TEST(PresetPosition, TakesPlacesWithinAWorkArea) {
   }
 }
 
-TEST(PositionChecks, CheckedPresetIsTheOneWhoseItemCarriesTheMark) {
-  for (PlacementPreset preset : {PlacementPreset::kTopLeft, PlacementPreset::kTopCenter,
-                                 PlacementPreset::kTopRight, PlacementPreset::kBottomLeft,
-                                 PlacementPreset::kBottomCenter, PlacementPreset::kBottomRight}) {
-    std::array<bool, 6> checked{};
-    for (const CheckWrite& write : CheckWritesFor(kPositionItems, PositionItemOf(preset))) {
-      checked[static_cast<std::size_t>(
-          std::find(kPositionItems.begin(), kPositionItems.end(), write.first) -
-          kPositionItems.begin())] = write.second == 1;
-    }
-    EXPECT_EQ(CheckedPreset(checked), preset);
-  }
-  EXPECT_EQ(CheckedPreset({}), std::nullopt) << "no mark, no move";
-}
-
 TEST(PositionChecks, WriteTheSixItemsInMenuOrderWithOnlyTheChosenOneSet) {
   const auto writes = CheckWritesFor(kPositionItems, PositionItemOf(PlacementPreset::kBottomLeft));
   const UnitId expectedOrder[] = {0x26012B52u, 0x26012B54u, 0x26012B53u,

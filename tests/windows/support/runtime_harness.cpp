@@ -6,6 +6,7 @@
 #include "form/runtime_state.h"
 #include "form/window_lookup.h"
 #include "handlers/handler_table.h"
+#include "handlers/widget_state_win.h"
 #include "start/load_window_win.h"
 #include "start/runtime_lifecycle_win.h"
 #include "template/countdown_template.h"
@@ -50,6 +51,9 @@ BOOL CALLBACK CollectStaticText(HWND hwnd, LPARAM lParam) {
 void EnsureRuntime(HandlerRoutine (*resolve)(std::string_view)) {
   if (g_initialised) return;
   g_initialised = true;
+  // The program's handlers work on the widget's state, which WinMain would own: one with no
+  // options of the user's, for the rest of the test process.
+  static WidgetState widget(WidgetSettings({}, {}), nullptr);
   InitRuntime({BuildCountdownTemplate, resolve != nullptr ? resolve : ResolveProgramHandler});
   Runtime().runStarted = false;  // tests pump themselves; no quit message on destruction
 }

@@ -1,0 +1,26 @@
+#include "handlers/widget_state_win.h"
+
+namespace pellomi {
+namespace {
+
+// Set by the one WidgetState while it lives: handlers are plain routines without a context.
+WidgetState* g_active = nullptr;
+
+}  // namespace
+
+WidgetState::WidgetState(const WidgetSettings& settings, std::unique_ptr<RunningWidgetClaim> claim)
+    : settings_(settings), claim_(std::move(claim)) {
+  g_active = this;
+}
+
+WidgetState::~WidgetState() {
+  g_active = nullptr;
+}
+
+void WidgetState::WriteSetting(std::u16string_view /*key*/, const std::u16string& /*value*/) {}
+
+WidgetState& ActiveWidget() {
+  return *g_active;
+}
+
+}  // namespace pellomi

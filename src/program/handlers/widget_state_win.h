@@ -1,0 +1,44 @@
+#pragma once
+// The running widget's state, one object for the process: its settings and what follows them
+// (the caption's keeper, the claim that a second start finds, whether it stepped aside for a
+// full-screen program). WinMain owns it; the handlers, which the runtime calls by name, reach it
+// through ActiveWidget().
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dates/caption_keeper.h"
+#include "desk/running_widget_win.h"
+#include "settings/widget_settings.h"
+
+namespace pellomi {
+
+class WidgetState {
+ public:
+  WidgetState(const WidgetSettings& settings, std::unique_ptr<RunningWidgetClaim> claim);
+  ~WidgetState();
+  WidgetState(const WidgetState&) = delete;
+  WidgetState& operator=(const WidgetState&) = delete;
+
+  WidgetSettings& Settings() { return settings_; }
+  const CountdownOptions& Current() const { return settings_.Current(); }
+  // None when this start could make no claim (or in a test without one).
+  RunningWidgetClaim* Claim() { return claim_.get(); }
+  std::optional<CaptionKeeper>& Keeper() { return keeper_; }
+  bool& SteppedAside() { return steppedAside_; }
+
+  // A tray menu's choice for the settings file, where there is one that can be written.
+  void WriteSetting(std::u16string_view key, const std::u16string& value);
+
+ private:
+  WidgetSettings settings_;
+  std::unique_ptr<RunningWidgetClaim> claim_;
+  std::optional<CaptionKeeper> keeper_;  // made anew for each date
+  bool steppedAside_ = false;
+};
+
+// The widget of this process; only while its WidgetState lives.
+WidgetState& ActiveWidget();
+
+}  // namespace pellomi
