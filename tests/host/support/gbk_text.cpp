@@ -29,6 +29,17 @@ std::optional<std::string> IconvGbk(std::u16string_view text) {
   return ConvertText("GBK", "UTF-16LE", Bytes(text));
 }
 
+std::optional<std::u16string> IconvFromGbk(std::string_view gbk) {
+  const std::optional<std::string> bytes = ConvertText("UTF-16LE", "GBK", gbk);
+  if (!bytes) return std::nullopt;
+  std::u16string text(bytes->size() / 2, u'\0');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    text[i] = static_cast<char16_t>(static_cast<unsigned char>((*bytes)[2 * i]) |
+                                    static_cast<unsigned char>((*bytes)[2 * i + 1]) << 8);
+  }
+  return text;
+}
+
 std::string Utf8Of(std::u16string_view text) {
   return ConvertText("UTF-8", "UTF-16LE", Bytes(text)).value_or("?");
 }

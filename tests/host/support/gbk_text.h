@@ -11,6 +11,8 @@ std::optional<std::string> ConvertText(const char* to, const char* from, std::st
 
 // The GBK form of a UTF-16 text.
 std::optional<std::string> IconvGbk(std::u16string_view text);
+// The text of GBK bytes; none when they are not GBK.
+std::optional<std::u16string> IconvFromGbk(std::string_view gbk);
 // The UTF-8 form of a UTF-16 text, "?" when it has none.
 std::string Utf8Of(std::u16string_view text);
 
