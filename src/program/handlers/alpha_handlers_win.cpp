@@ -1,4 +1,6 @@
 // The transparency levels of the tray menu, and the start-up transparency and corners.
+#include <iterator>
+
 #include "form/display_scale.h"
 #include "handlers/widget_handlers.h"
 #include "layered/transparency_rules.h"
@@ -38,7 +40,10 @@ void OnAlpha250(int, const std::int32_t*) {
   ChooseAlphaLevel(4);
 }
 
-void ApplyStartupTransparency() {
+void ApplyStartupTransparency(std::optional<std::uint8_t> alpha) {
+  for (std::size_t level = 0; alpha && level < std::size(kAlphaLevels); ++level) {
+    if (kAlphaLevels[level].alpha == *alpha) return ChooseAlphaLevel(level);
+  }
   ApplyTransparency(CountdownWindow(), kStartupAlpha, 0, true);
 }
 

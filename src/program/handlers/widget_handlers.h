@@ -3,6 +3,7 @@
 // showing, always-on-top and its re-assertion on every timer tick. Each matches HandlerRoutine
 // and ignores its arguments.
 #include <cstdint>
+#include <optional>
 
 #include "placement/placement.h"
 
@@ -38,8 +39,9 @@ void OnDpiChanged(int argCount, const std::int32_t* args);
 void PlaceWindowAtTopCenterInitially();
 // The place chosen on the command line, its menu item checked as the menu's own choice does.
 void PlaceWindowInitiallyAt(PlacementPreset preset);
-// Alpha 180, no colour key, click-through on.
-void ApplyStartupTransparency();
+// Alpha 180, no colour key, click-through on; or the tray menu's level of that alpha (50 to 250),
+// its item checked as the menu's own choice does.
+void ApplyStartupTransparency(std::optional<std::uint8_t> alpha);
 // Corners 50 x 50 at 96 DPI, scaled to the window's DPI.
 void ApplyStartupRoundCorners();
 

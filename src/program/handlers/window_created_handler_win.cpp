@@ -49,8 +49,10 @@ void OnWindowCreated(int /*argCount*/, const std::int32_t* /*args*/) {
     PlaceWindowAtTopCenterInitially();
   }
   InstallCountdownTrayIcon();
-  ApplyStartupTransparency();
+  ApplyStartupTransparency(ActiveCountdownOptions().alpha);
   ApplyStartupRoundCorners();
+  // As the menu's 置窗口最前 does; the timer keeps it so.
+  if (ActiveCountdownOptions().topmost.value_or(false)) OnSetTopmost(0, nullptr);
   if (const std::optional<std::string>& title = ActiveCountdownOptions().title) {
     SetTextProperty(kCountdownWindowId, units::kProductLabel, kLabelPropCaption, title->c_str());
   }
