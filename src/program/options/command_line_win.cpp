@@ -11,6 +11,8 @@
 
 #include "gbk_win.h"
 #include "options/options_texts.h"
+#include "options/usage_text.h"
+#include "options/usage_window_win.h"
 
 namespace pellomi {
 namespace {
@@ -67,17 +69,21 @@ OptionsOutcome ReadCommandLineOptions() {
   return ParseCountdownOptions(CommandLineArguments(), ExactGbk);
 }
 
-int ShowOptionsBox(const OptionsOutcome& outcome) {
-  const std::wstring usage = platform::WideFromGbk(texts::kUsage);
+void ShowRefusalBox(std::wstring_view problem) {
   const std::wstring caption = platform::WideFromGbk(texts::kOptionsBoxCaption);
+  const std::wstring text =
+      std::wstring(problem) + L"\r\n\r\n" + platform::WideFromGbk(texts::kSeeHelp);
+  MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+
+int ShowOptionsBox(const OptionsOutcome& outcome) {
   if (const auto* refusal = std::get_if<OptionsRefusal>(&outcome)) {
-    const std::wstring text = platform::WideFromGbk(ProblemLine(refusal->problem)) +
-                              std::wstring(AsWide(refusal->argument)) + L"\r\n\r\n" + usage;
-    MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+    ShowRefusalBox(platform::WideFromGbk(ProblemLine(refusal->problem)) +
+                   std::wstring(AsWide(refusal->argument)));
     return kExitBadArguments;
   }
-  MessageBoxW(nullptr, usage.c_str(), caption.c_str(),
-              MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
+  ShowUsageWindow(platform::WideFromGbk(texts::kOptionsBoxCaption),
+                  platform::WideFromGbk(UsageText()), platform::WideFromGbk(texts::kUsageOk));
   return 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line on Windows: read as UTF-16 whatever the system's code page, and the
-// message box for --help or a refused argument.
+// boxes for --help or a refused argument.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "options/countdown_options.h"
@@ -16,8 +17,12 @@ std::vector<std::u16string> CommandLineArguments();
 // Parses this process's command line.
 OptionsOutcome ReadCommandLineOptions();
 
-// Shows the usage (for a help request) or the refusal with the usage; returns the exit code:
-// 0 after the usage, kExitBadArguments after a refusal.
+// Shows the usage window (for a help request) or the refusal's box; returns the exit code: 0
+// after the usage, kExitBadArguments after a refusal.
 int ShowOptionsBox(const OptionsOutcome& outcome);
+
+// A box of a few lines: what is wrong (the argument, or a settings file and its line, and the
+// problem), then that Pellomi.exe --help lists the options. Returns when it is answered.
+void ShowRefusalBox(std::wstring_view problem);
 
 }  // namespace pellomi
