@@ -3,6 +3,9 @@
 
 #include <cfenv>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 #include <variant>
 
 #include "desk/running_widget_win.h"
@@ -11,6 +14,7 @@
 #include "handlers/widget_state_win.h"
 #include "options/command_line_win.h"
 #include "options/second_start.h"
+#include "settings/settings_start_win.h"
 #include "options/startup_shortcut_win.h"
 #include "start/dll_search_win.h"
 #include "start/load_window_win.h"
@@ -36,18 +40,29 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // Before anything makes the system load a library for us.
   RestrictDllSearchToSystemFolder();
   // Bad arguments end the program before any window or tray icon exists.
-  const OptionsOutcome options = ReadCommandLineOptions();
+  const std::vector<std::u16string> args = ProgramArguments();
+  const OptionsOutcome options = ReadCommandLineOptions(args);
   if (!std::holds_alternative<CountdownOptions>(options)) return ShowOptionsBox(options);
   const CountdownOptions& commandLine = std::get<CountdownOptions>(options);
-  const WidgetSettings settings(commandLine, {});
+  const std::optional<SettingsAtStart> file = ReadSettingsAtStart(commandLine);
+  if (!file) return kExitBadArguments;
+  const WidgetSettings settings(commandLine, file->options);
   const CountdownOptions& chosen = settings.Current();
-  // --startup first: a shortcut that cannot be written ends the start as a bad option does.
-  if (!ApplyStartupShortcut(chosen, CommandLineArguments())) return kExitBadArguments;
+  // --startup first: a shortcut that cannot be written ends the start as a bad option does; the
+  // settings file's startup = yes, read at every start, writes it only when it differs, and a
+  // failure there stops no widget.
+  if (!ApplyStartupShortcut(chosen, ShortcutArgumentsAtStart(*file, args),
+                            !commandLine.startup) &&
+      commandLine.startup) {
+    return kExitBadArguments;
+  }
   // A widget of the same date and title already runs: it takes the other options.
   auto claim = std::make_unique<RunningWidgetClaim>(WidgetIdentity(chosen), commandLine);
   if (claim->HandedOver()) return 0;
   RunningWidgetClaim& published = *claim;
-  WidgetState widget(settings, std::move(claim));
+  WidgetState widget(settings, std::move(claim),
+                     file->path ? std::make_unique<SettingsFileLink>(*file->path, file->content)
+                                : nullptr);
   SetLayoutPercent(static_cast<std::uint32_t>(chosen.sizePercent.value_or(100)));
   InitRuntime({BuildCountdownTemplate, ResolveProgramHandler});
   // All arithmetic relies on round-to-nearest with every exception masked.

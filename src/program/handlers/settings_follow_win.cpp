@@ -68,6 +68,14 @@ void FollowSettings(const ChangedSettings& changed) {
   // The full-screen choice is read on every tick.
 }
 
+void FollowSettingsFile() {
+  WidgetState& widget = ActiveWidget();
+  if (widget.File() == nullptr) return;
+  const std::optional<FileSettings> read = widget.File()->TakeChangedSettings();
+  if (!read) return;
+  FollowSettings(widget.Settings().FollowFile(read->options, read->refused));
+}
+
 void KeepTrayChoice(const CountdownOptions& choice) {
   WidgetState& widget = ActiveWidget();
   const ChangedSettings changed = widget.Settings().Choose(choice);

@@ -17,6 +17,10 @@ void ApplyTopmost(bool topmost);
 // recounts, redraws as they say, and a second start finds it by its new date and title.
 void FollowSettings(const ChangedSettings& changed);
 
+// The timer tick's share: the settings file's content when it was saved since the last tick,
+// carried out on the window.
+void FollowSettingsFile();
+
 // A choice of the tray menu, already carried out on the window: kept in the settings for the
 // rest of the run and written to the settings file where there is one that can be written.
 void KeepTrayChoice(const CountdownOptions& choice);

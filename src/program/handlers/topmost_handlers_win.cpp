@@ -48,6 +48,7 @@ void OnTimer(int, const std::int32_t*) {
   // A refused first add is followed by no TaskbarCreated: without the icon nothing could hide or
   // close the click-through widget.
   KeepTrayIconShown(kCountdownWindowId);
+  FollowSettingsFile();
   RecountOnNewDay();
   StepAsideForFullScreen();
 }

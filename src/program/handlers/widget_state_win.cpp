@@ -8,8 +8,9 @@ WidgetState* g_active = nullptr;
 
 }  // namespace
 
-WidgetState::WidgetState(const WidgetSettings& settings, std::unique_ptr<RunningWidgetClaim> claim)
-    : settings_(settings), claim_(std::move(claim)) {
+WidgetState::WidgetState(const WidgetSettings& settings, std::unique_ptr<RunningWidgetClaim> claim,
+                         std::unique_ptr<SettingsFileLink> file)
+    : settings_(settings), claim_(std::move(claim)), file_(std::move(file)) {
   g_active = this;
 }
 
@@ -17,7 +18,9 @@ WidgetState::~WidgetState() {
   g_active = nullptr;
 }
 
-void WidgetState::WriteSetting(std::u16string_view /*key*/, const std::u16string& /*value*/) {}
+void WidgetState::WriteSetting(std::u16string_view key, const std::u16string& value) {
+  if (file_) file_->Write(key, value);
+}
 
 WidgetState& ActiveWidget() {
   return *g_active;

@@ -10,13 +10,16 @@
 
 #include "dates/caption_keeper.h"
 #include "desk/running_widget_win.h"
+#include "settings/settings_file_link_win.h"
 #include "settings/widget_settings.h"
 
 namespace pellomi {
 
 class WidgetState {
  public:
-  WidgetState(const WidgetSettings& settings, std::unique_ptr<RunningWidgetClaim> claim);
+  // `file`: the settings file the widget follows and keeps the tray's choices in, if any.
+  WidgetState(const WidgetSettings& settings, std::unique_ptr<RunningWidgetClaim> claim,
+              std::unique_ptr<SettingsFileLink> file = nullptr);
   ~WidgetState();
   WidgetState(const WidgetState&) = delete;
   WidgetState& operator=(const WidgetState&) = delete;
@@ -28,12 +31,15 @@ class WidgetState {
   std::optional<CaptionKeeper>& Keeper() { return keeper_; }
   bool& SteppedAside() { return steppedAside_; }
 
+  // None without a settings file.
+  SettingsFileLink* File() { return file_.get(); }
   // A tray menu's choice for the settings file, where there is one that can be written.
   void WriteSetting(std::u16string_view key, const std::u16string& value);
 
  private:
   WidgetSettings settings_;
   std::unique_ptr<RunningWidgetClaim> claim_;
+  std::unique_ptr<SettingsFileLink> file_;
   std::optional<CaptionKeeper> keeper_;  // made anew for each date
   bool steppedAside_ = false;
 };

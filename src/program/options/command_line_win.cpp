@@ -30,6 +30,8 @@ struct LocalFreeDeleter {
   void operator()(LPWSTR* block) const { LocalFree(block); }
 };
 
+}  // namespace
+
 const char* ProblemLine(OptionsProblem problem) {
   // In the order of OptionsProblem.
   static constexpr const char* kLines[] = {
@@ -50,8 +52,6 @@ const char* ProblemLine(OptionsProblem problem) {
   return kLines[static_cast<std::size_t>(problem)];
 }
 
-}  // namespace
-
 std::vector<std::u16string> CommandLineArguments() {
   int count = 0;
   const std::unique_ptr<LPWSTR, LocalFreeDeleter> argv(
@@ -65,8 +65,8 @@ std::vector<std::u16string> CommandLineArguments() {
   return args;
 }
 
-OptionsOutcome ReadCommandLineOptions() {
-  return ParseCountdownOptions(CommandLineArguments(), ExactGbk);
+OptionsOutcome ReadCommandLineOptions(std::span<const std::u16string> args) {
+  return ParseCountdownOptions(args, ExactGbk);
 }
 
 void ShowRefusalBox(std::wstring_view problem) {

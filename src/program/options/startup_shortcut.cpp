@@ -54,6 +54,21 @@ std::u16string ShortcutArguments(std::span<const std::u16string> args) {
   return line;
 }
 
+std::vector<std::u16string> WithConfigArgument(std::span<const std::u16string> args,
+                                               const std::optional<std::u16string>& config) {
+  std::vector<std::u16string> result;
+  if (config) result = {u"--config", *config};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const bool withValue = TakesSeparateValue(args[i]) && i + 1 < args.size();
+    if (args[i] != u"--config" && !args[i].starts_with(u"--config=")) {
+      result.push_back(args[i]);
+      if (withValue) result.push_back(args[i + 1]);
+    }
+    if (withValue) ++i;
+  }
+  return result;
+}
+
 std::u16string ShortcutFileName(const std::optional<std::u16string>& title) {
   if (!title) return u"Pellomi.lnk";
   std::u16string part = title->substr(0, kMaxTitleInName);

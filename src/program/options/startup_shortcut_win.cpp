@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "com_ptr_win.h"
+#include "file_paths_win.h"
 #include "gbk_win.h"
 #include "options/options_texts.h"
 #include "options/startup_shortcut.h"
@@ -22,20 +23,6 @@ std::wstring Wide(std::u16string_view text) {
 struct CoTaskMemDeleter {
   void operator()(wchar_t* block) const { CoTaskMemFree(block); }
 };
-
-// This program's own path, however long.
-std::wstring ModulePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  while (true) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);  // cut short: try a larger buffer
-  }
-}
 
 std::wstring ReasonText(HRESULT result) {
   wchar_t* text = nullptr;
@@ -55,15 +42,39 @@ HRESULT LastErrorResult() {
   return HRESULT_FROM_WIN32(GetLastError());
 }
 
-HRESULT WriteShortcut(const std::wstring& file, std::span<const std::u16string> args) {
-  const std::wstring program = ModulePath();
+// Whether the shortcut in `file` already starts `program` with `arguments` in `folder`.
+bool ShortcutSays(const std::wstring& file, const std::wstring& program,
+                  const std::wstring& arguments, const std::wstring& folder) {
+  platform::ComPtr<IShellLinkW> link;
+  platform::ComPtr<IPersistFile> persist;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              link.PutVoid())) ||
+      FAILED(link->QueryInterface(IID_IPersistFile, persist.PutVoid())) ||
+      FAILED(persist->Load(file.c_str(), STGM_READ))) {
+    return false;
+  }
+  // INFOTIPSIZE is the documented longest argument text of a shortcut.
+  std::wstring path(MAX_PATH, L'\0'), args(INFOTIPSIZE, L'\0'), work(MAX_PATH, L'\0');
+  if (FAILED(link->GetPath(path.data(), MAX_PATH, nullptr, SLGP_RAWPATH)) ||
+      FAILED(link->GetArguments(args.data(), INFOTIPSIZE)) ||
+      FAILED(link->GetWorkingDirectory(work.data(), MAX_PATH))) {
+    return false;
+  }
+  return lstrcmpiW(path.c_str(), program.c_str()) == 0 && args.c_str() == arguments &&
+         lstrcmpiW(work.c_str(), folder.c_str()) == 0;
+}
+
+HRESULT WriteShortcut(const std::wstring& file, std::span<const std::u16string> args,
+                      bool onlyWhenDifferent) {
+  const std::wstring program = platform::ModulePath();
   if (program.empty()) return LastErrorResult();
   const std::wstring folder = program.substr(0, program.find_last_of(L'\\') + 1);
+  const std::wstring arguments = Wide(ShortcutArguments(args));
+  if (onlyWhenDifferent && ShortcutSays(file, program, arguments, folder)) return S_OK;
   platform::ComPtr<IShellLinkW> link;
   HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                     link.PutVoid());
   if (FAILED(result)) return result;
-  const std::wstring arguments = Wide(ShortcutArguments(args));
   if (FAILED(result = link->SetPath(program.c_str()))) return result;
   if (FAILED(result = link->SetArguments(arguments.c_str()))) return result;
   if (FAILED(result = link->SetWorkingDirectory(folder.c_str()))) return result;
@@ -89,7 +100,8 @@ void ShowFailure(const std::wstring& folder, HRESULT result) {
 
 }  // namespace
 
-bool ApplyStartupShortcut(const CountdownOptions& options, std::span<const std::u16string> args) {
+bool ApplyStartupShortcut(const CountdownOptions& options, std::span<const std::u16string> args,
+                          bool onlyWhenDifferent) {
   if (!options.startup) return true;
   const platform::ComApartment apartment;
   HRESULT result = apartment.Result();
@@ -107,7 +119,7 @@ bool ApplyStartupShortcut(const CountdownOptions& options, std::span<const std::
       title.emplace(reinterpret_cast<const char16_t*>(wide.data()), wide.size());
     }
     const std::wstring file = folder + L"\\" + Wide(ShortcutFileName(title));
-    result = *options.startup == StartupShortcut::kWrite ? WriteShortcut(file, args)
+    result = *options.startup == StartupShortcut::kWrite ? WriteShortcut(file, args, onlyWhenDifferent)
                                                          : RemoveShortcut(file);
   }
   if (FAILED(result)) {

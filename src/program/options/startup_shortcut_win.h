@@ -9,7 +9,10 @@
 namespace pellomi {
 
 // Writes or removes the shortcut the options ask for (nothing without --startup); on failure
-// shows one box naming the folder and the reason and returns false.
-bool ApplyStartupShortcut(const CountdownOptions& options, std::span<const std::u16string> args);
+// shows one box naming the folder and the reason and returns false. `onlyWhenDifferent` (for a
+// settings file's startup = yes, read at every start) leaves a shortcut that already starts the
+// program with these arguments as it is.
+bool ApplyStartupShortcut(const CountdownOptions& options, std::span<const std::u16string> args,
+                          bool onlyWhenDifferent = false);
 
 }  // namespace pellomi

@@ -7,12 +7,12 @@ namespace pellomi {
 FileSettings ReadFileSettings(const SettingsEntries& entries, GbkEncoder toGbk) {
   FileSettings settings;
   for (const MalformedLine& line : entries.malformed) {
-    settings.problems.push_back({line.line, line.text, FileLineFault::kNotASetting});
+    settings.problems.push_back({line.line, line.text, {}, FileLineFault::kNotASetting});
   }
   for (const SettingsEntry& entry : entries.entries) {
     const OptionName* option = OptionOfKey(entry.key);
     if (option == nullptr) {
-      settings.problems.push_back({entry.line, entry.text, FileLineFault::kUnknownKey});
+      settings.problems.push_back({entry.line, entry.text, {}, FileLineFault::kUnknownKey});
       continue;
     }
     const auto bit = static_cast<std::size_t>(option->id);

@@ -17,8 +17,9 @@ enum class FileLineFault { kNotASetting, kUnknownKey, kRefusedValue };
 struct FileLineProblem {
   int line = 0;
   std::u16string text;  // the line as written
+  std::u16string value;  // for kRefusedValue: the value refused
   FileLineFault fault = FileLineFault::kNotASetting;
-  OptionsProblem value = OptionsProblem::kUnknownOption;  // for kRefusedValue
+  OptionsProblem problem = OptionsProblem::kUnknownOption;  // for kRefusedValue
   friend bool operator==(const FileLineProblem&, const FileLineProblem&) = default;
 };
 
