@@ -14,6 +14,17 @@ std::wstring WideFromGbk(std::string_view gbk) {
   return wide;
 }
 
+std::optional<std::wstring> ExactWideFromGbk(std::string_view gbk) {
+  if (gbk.empty()) return std::wstring();
+  const int length = static_cast<int>(gbk.size());
+  const int needed =
+      MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, gbk.data(), length, nullptr, 0);
+  if (needed <= 0) return std::nullopt;
+  std::wstring wide(static_cast<std::size_t>(needed), L'\0');
+  MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, gbk.data(), length, wide.data(), needed);
+  return wide;
+}
+
 std::string GbkFromWide(std::wstring_view wide) {
   if (wide.empty()) return {};
   int length = static_cast<int>(wide.size());

@@ -10,6 +10,8 @@ namespace pellomi::platform {
 inline constexpr unsigned kGbkCodePage = 936;
 
 std::wstring WideFromGbk(std::string_view gbk);
+// The same, but none when the bytes are not GBK (a cut-off or invalid double-byte character).
+std::optional<std::wstring> ExactWideFromGbk(std::string_view gbk);
 inline std::wstring WideFromGbk(const char* gbk) {
   return WideFromGbk(gbk == nullptr ? std::string_view() : std::string_view(gbk));
 }

@@ -79,6 +79,13 @@ struct FileTraits {
   static void Close(Handle handle) { CloseHandle(handle); }
 };
 
+// Change notifications mean "none" by INVALID_HANDLE_VALUE and have their own closing call.
+struct ChangeNotificationTraits {
+  using Handle = HANDLE;
+  static Handle None() { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle handle) { FindCloseChangeNotification(handle); }
+};
+
 using UniqueFont = UniqueHandle<NullMeansNone<HFONT, DeleteObject>>;
 using UniqueRegion = UniqueHandle<NullMeansNone<HRGN, DeleteObject>>;
 using UniqueIcon = UniqueHandle<NullMeansNone<HICON, DestroyIcon>>;
@@ -87,6 +94,7 @@ using UniqueWindow = UniqueHandle<NullMeansNone<HWND, DestroyWindow>>;
 using UniqueModule = UniqueHandle<NullMeansNone<HMODULE, FreeLibrary>>;
 using UniqueGlobal = UniqueHandle<NullMeansNone<HGLOBAL, GlobalFree>>;
 using UniqueFile = UniqueHandle<FileTraits>;
+using UniqueChangeNotification = UniqueHandle<ChangeNotificationTraits>;
 // Kernel objects other than files (mappings, mutexes) mean "none" by null.
 using UniqueKernelObject = UniqueHandle<NullMeansNone<HANDLE, CloseHandle>>;
 using UniqueMappedView = UniqueHandle<NullMeansNone<LPVOID, UnmapViewOfFile>>;

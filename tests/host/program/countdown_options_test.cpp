@@ -7,6 +7,7 @@
 
 #include "host/support/gbk_text.h"
 #include "options/countdown_options.h"
+#include "options/options_texts.h"
 
 namespace pellomi {
 namespace {
@@ -190,6 +191,13 @@ TEST(CountdownOptions, ParsesOrRefusesEachCommandLine) {
     EXPECT_EQ(Describe(ParseCountdownOptions(c.args, IconvGbk)), c.expected)
         << "arguments: " << c.args.size();
   }
+}
+
+// A hex escape runs on over the digits after it ("\xAA50" is one escape): the numbers of this
+// line stand in literals of their own.
+TEST(CountdownOptions, TransparencyRefusalReadsAsWritten) {
+  EXPECT_EQ(IconvFromGbk(texts::kBadTransparency),
+            u"无法识别的透明度（应为50%、100%、150%、200%或250%）：");
 }
 
 }  // namespace
