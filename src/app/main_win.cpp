@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "desk/running_widget_win.h"
 #include "form/runtime_state.h"
@@ -14,8 +14,8 @@
 #include "handlers/widget_state_win.h"
 #include "options/command_line_win.h"
 #include "options/second_start.h"
-#include "settings/settings_start_win.h"
 #include "options/startup_shortcut_win.h"
+#include "settings/settings_start_win.h"
 #include "start/dll_search_win.h"
 #include "start/load_window_win.h"
 #include "start/runtime_lifecycle_win.h"
@@ -51,8 +51,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // --startup first: a shortcut that cannot be written ends the start as a bad option does; the
   // settings file's startup = yes, read at every start, writes it only when it differs, and a
   // failure there stops no widget.
-  if (!ApplyStartupShortcut(chosen, ShortcutArgumentsAtStart(*file, args),
-                            !commandLine.startup) &&
+  if (!ApplyStartupShortcut(chosen, ShortcutArgumentsAtStart(*file, args), !commandLine.startup) &&
       commandLine.startup) {
     return kExitBadArguments;
   }
@@ -60,9 +59,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   auto claim = std::make_unique<RunningWidgetClaim>(WidgetIdentity(chosen), commandLine);
   if (claim->HandedOver()) return 0;
   RunningWidgetClaim& published = *claim;
-  WidgetState widget(settings, std::move(claim),
-                     file->path ? std::make_unique<SettingsFileLink>(*file->path, file->content)
-                                : nullptr);
+  WidgetState widget(
+      settings, std::move(claim),
+      file->path ? std::make_unique<SettingsFileLink>(*file->path, file->content) : nullptr);
   SetLayoutPercent(static_cast<std::uint32_t>(chosen.sizePercent.value_or(100)));
   InitRuntime({BuildCountdownTemplate, ResolveProgramHandler});
   // All arithmetic relies on round-to-nearest with every exception masked.

@@ -119,8 +119,9 @@ bool ApplyStartupShortcut(const CountdownOptions& options, std::span<const std::
       title.emplace(reinterpret_cast<const char16_t*>(wide.data()), wide.size());
     }
     const std::wstring file = folder + L"\\" + Wide(ShortcutFileName(title));
-    result = *options.startup == StartupShortcut::kWrite ? WriteShortcut(file, args, onlyWhenDifferent)
-                                                         : RemoveShortcut(file);
+    result = *options.startup == StartupShortcut::kWrite
+                 ? WriteShortcut(file, args, onlyWhenDifferent)
+                 : RemoveShortcut(file);
   }
   if (FAILED(result)) {
     ShowFailure(folder.empty() ? L"FOLDERID_Startup" : folder, result);

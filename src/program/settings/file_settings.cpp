@@ -20,7 +20,8 @@ FileSettings ReadFileSettings(const SettingsEntries& entries, GbkEncoder toGbk) 
     CountdownOptions one;
     if (const std::optional<OptionsProblem> problem =
             SetOptionValue(one, option->id, entry.value, toGbk)) {
-      settings.problems.push_back({entry.line, entry.text, FileLineFault::kRefusedValue, *problem});
+      settings.problems.push_back(
+          {entry.line, entry.text, entry.value, FileLineFault::kRefusedValue, *problem});
       settings.refused.set(bit);
       ForEachSetting([&](OptionId id, auto member) {
         if (id == option->id) settings.options.*member = std::nullopt;

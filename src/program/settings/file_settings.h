@@ -16,7 +16,7 @@ enum class FileLineFault { kNotASetting, kUnknownKey, kRefusedValue };
 
 struct FileLineProblem {
   int line = 0;
-  std::u16string text;  // the line as written
+  std::u16string text;   // the line as written
   std::u16string value;  // for kRefusedValue: the value refused
   FileLineFault fault = FileLineFault::kNotASetting;
   OptionsProblem problem = OptionsProblem::kUnknownOption;  // for kRefusedValue

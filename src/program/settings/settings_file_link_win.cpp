@@ -1,6 +1,7 @@
 #include "settings/settings_file_link_win.h"
 
 #include "settings/settings_gbk_win.h"
+#include "settings/settings_text.h"
 #include "settings/settings_problems_win.h"
 
 namespace pellomi {
@@ -17,8 +18,7 @@ std::optional<FileSettings> SettingsOfContent(const std::wstring& path,
   return settings;
 }
 
-SettingsFileLink::SettingsFileLink(std::wstring path,
-                                   std::optional<std::vector<std::byte>> content)
+SettingsFileLink::SettingsFileLink(std::wstring path, std::optional<std::vector<std::byte>> content)
     : path_(std::move(path)), watcher_(path_, std::move(content)) {}
 
 std::optional<FileSettings> SettingsFileLink::TakeChangedSettings() {

@@ -8,7 +8,8 @@
 
 namespace pellomi {
 
-void ShowSettingsProblemsBox(const std::wstring& path, const std::vector<FileLineProblem>& problems);
+void ShowSettingsProblemsBox(const std::wstring& path,
+                             const std::vector<FileLineProblem>& problems);
 
 // The file is in none of the encodings Notepad saves: nothing of it was taken.
 void ShowUnreadableSettingsBox(const std::wstring& path);
