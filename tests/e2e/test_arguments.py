@@ -1,5 +1,6 @@
-"""The command line: the user's own date, title and place, lunar dates counted as
-lunar-javascript counts them, the usage box and the refusals."""
+"""The command line: the user's own date, title and place, transparency and always-on-top,
+lunar dates counted as lunar-javascript counts them, and the refusals (the usage window is
+test_usage.py's)."""
 
 import datetime
 import os
@@ -86,13 +87,20 @@ class ArgumentsTest(unittest.TestCase):
                             (["--position=中间"], "中间"),
                             (["--screen=abc"], "显示器编号（应为1至16）：abc"),
                             (["--size", "401%"], "401%"),
-                            (["--fullscreen=always"], "always")):
+                            (["--fullscreen=always"], "always"),
+                            (["--transparency=300"],
+                             "无法识别的透明度（应为50%、100%、150%、200%或250%）：300"),
+                            (["--topmost=maybe"], "--topmost=maybe")):
             with self.subTest(args=args):
                 self.widget.launch(*args)
                 try:
                     box = self.box()
                     self.assertIn(named, box["texts"][0])
-                    self.assertIn("--target", box["texts"][0], "the usage follows")
+                    # One line points to the usage instead of holding it (once about 410 pixels).
+                    self.assertIn("Pellomi.exe --help", box["texts"][0])
+                    self.assertNotIn("--position", box["texts"][0])
+                    left, top, right, bottom = box["rect"]
+                    self.assertLess(bottom - top, 200, f"a box of a few lines: {box['rect']}")
                     self.assertFalse(self.widget.state().get("found"), "no widget window")
                     self.assertIsNone(self.widget.screen.tray_geometry(), "no tray icon")
                     self.assertEqual(self.answer_box(), 2)
@@ -134,13 +142,11 @@ class ArgumentsTest(unittest.TestCase):
                          [POSITION_ITEMS.index("右下角")], f"only 右下角 is checked: {shot}")
         self.widget.screen.keys("Escape", "Escape")
 
-    def test_help_shows_the_usage_and_ends_with_code_0(self):
-        self.widget.launch("--help")
-        usage = self.box()["texts"][0]
-        for option in ("--target", "--title", "--screen", "--size", "--fullscreen", "--startup",
-                       "-h", "/?"):
-            self.assertIn(option, usage)
-        self.assertEqual(self.answer_box(), 0)
+    def test_transparency_and_topmost_from_the_start(self):
+        self.widget.start("--transparency", "50%", "--topmost=是")
+        state = self.widget.state()
+        self.assertEqual(state["layered"]["alpha"], 50, state)
+        self.assertTrue(state["topmost"], state)
 
     def test_lunar_dates_count_to_their_next_day(self):
         for args, lunar_month, lunar_day, title in ((["--target", "春节"], 1, 1, "Pellomi"),

@@ -37,6 +37,8 @@ int RunMonitorChange(const ProbeArgs& args);
 // Shared look-ups.
 HWND WaitForWindow(const ProbeArgs& args, DWORD default_timeout_ms);
 std::wstring WindowText(HWND window);
+// The text of another process's control as WM_GETTEXT gives it (an edit control's contents).
+std::wstring ControlText(HWND control);
 std::wstring WindowClass(HWND window);
 // A report that starts with what every found window has: handle, title, rectangle, visibility.
 JsonBuilder FoundWindowReport(HWND window);

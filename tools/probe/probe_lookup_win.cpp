@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "probe_commands_win.h"
@@ -23,6 +24,19 @@ std::wstring WindowText(HWND window) {
   std::vector<wchar_t> buffer(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
   const int copied = GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
   return std::wstring(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+}
+
+std::wstring ControlText(HWND control) {
+  // An edit control keeps its text itself: another process gets it only by asking.
+  DWORD_PTR length = 0;
+  if (SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length) == 0) {
+    return {};
+  }
+  std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(control, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
+                      SMTO_ABORTIFHUNG, 2000, &copied);
+  return std::wstring(buffer.data(), std::min<std::size_t>(copied, length));
 }
 
 JsonBuilder FoundWindowReport(HWND window) {
