@@ -7,6 +7,7 @@ import datetime
 import os
 import pathlib
 import shutil
+import subprocess
 import time
 import unittest
 
@@ -98,6 +99,10 @@ class SettingsFileTest(unittest.TestCase):
         self.assertEqual(self.texts()[CAPTION_ID],
                          harness.own_date_caption(datetime.date.today(), target))
         print(f"followed the saved file in {followed:.2f} s")
+        # A second start finds the widget by the date and title the file gives it now.
+        second = subprocess.Popen([*self.widget.launcher, self.widget.exe], env=harness.wine_env(),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.assertEqual(second.wait(timeout=15), 0, "handed over to the running widget")
         # What the file no longer says goes back to its default; a bad line keeps what it had.
         self.write("position = 中间\n")
         box = self.box()

@@ -12,7 +12,7 @@ FileSettings ReadFileSettings(const SettingsEntries& entries, GbkEncoder toGbk) 
   for (const SettingsEntry& entry : entries.entries) {
     const OptionName* option = OptionOfKey(entry.key);
     if (option == nullptr) {
-      settings.problems.push_back({entry.line, entry.text, {}, FileLineFault::kUnknownKey});
+      settings.problems.push_back({entry.line, entry.text, entry.key, FileLineFault::kUnknownKey});
       continue;
     }
     const auto bit = static_cast<std::size_t>(option->id);

@@ -16,8 +16,8 @@ enum class FileLineFault { kNotASetting, kUnknownKey, kRefusedValue };
 
 struct FileLineProblem {
   int line = 0;
-  std::u16string text;   // the line as written
-  std::u16string value;  // for kRefusedValue: the value refused
+  std::u16string text;     // the line as written
+  std::u16string culprit;  // the value refused, or the key unknown
   FileLineFault fault = FileLineFault::kNotASetting;
   OptionsProblem problem = OptionsProblem::kUnknownOption;  // for kRefusedValue
   friend bool operator==(const FileLineProblem&, const FileLineProblem&) = default;

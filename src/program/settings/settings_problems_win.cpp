@@ -24,11 +24,11 @@ std::wstring ProblemOf(const FileLineProblem& problem) {
     case FileLineFault::kNotASetting:
       return platform::WideFromGbk(texts::kNotASetting);
     case FileLineFault::kUnknownKey:
-      return platform::WideFromGbk(texts::kUnknownSetting);
+      return platform::WideFromGbk(texts::kUnknownSetting) + Wide(problem.culprit);
     case FileLineFault::kRefusedValue:
       break;
   }
-  return platform::WideFromGbk(ProblemLine(problem.problem)) + Wide(problem.value);
+  return platform::WideFromGbk(ProblemLine(problem.problem)) + Wide(problem.culprit);
 }
 
 DWORD WINAPI ShowBox(void* parameter) {
