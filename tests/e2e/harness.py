@@ -480,9 +480,9 @@ class Widget:
                 marked.append(row)
         return marked
 
-    def message_box(self, timeout=5):
+    def message_box(self, timeout=5, title=CONFIRM_TITLE):
         def visible_box():
-            box = self.probe.ask("message-box", "--title", CONFIRM_TITLE)
+            box = self.probe.ask("message-box", "--title", title)
             return box if box.get("found") and box.get("visible") else None
 
         return wait_until(visible_box, timeout)

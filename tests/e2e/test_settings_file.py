@@ -46,11 +46,7 @@ class SettingsFileTest(unittest.TestCase):
         return {child["id"]: child["text"] for child in self.widget.children()}
 
     def box(self, timeout=10):
-        def visible_box():
-            box = self.widget.probe.ask("message-box", "--title", BOX_TITLE)
-            return box if box.get("found") and box.get("visible") else None
-
-        return harness.wait_until(visible_box, timeout)
+        return self.widget.message_box(timeout, title=BOX_TITLE)
 
     def at(self, x, y, scale=1.0):
         return (round(x), round(y), round(WINDOW_WIDTH * scale), round(WINDOW_HEIGHT * scale))
