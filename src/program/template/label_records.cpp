@@ -13,7 +13,10 @@ constexpr char kCountdownPlaceholder[] = "\xBB\xB9\xD3\xD0      \xCC\xEC";  // è
 constexpr char kProductName[] = "Pellomi";
 constexpr std::uint32_t kRed = 0x000000FF;
 
-std::vector<std::uint8_t> TemplateLabelBytes(std::int32_t fontHeight, const char* caption) {
+constexpr std::int32_t kCountdownFontHeight = -48;
+constexpr std::int32_t kProductFontHeight = -29;
+
+std::vector<std::uint8_t> LabelFontBytes(std::int32_t fontHeight, const std::string& face) {
   LogFontFields font;
   font.height = fontHeight;
   font.weight = kNormalWeight;
@@ -22,15 +25,18 @@ std::vector<std::uint8_t> TemplateLabelBytes(std::int32_t fontHeight, const char
   font.clipPrecision = kStrokeClipPrecision;
   font.quality = kDraftQuality;
   font.pitchAndFamily = kVariablePitchSwiss;
-  font.face = kYaHeiFace;
+  font.face = face;
+  return EncodeLogFont(font);
+}
 
+std::vector<std::uint8_t> TemplateLabelBytes(std::int32_t fontHeight, const char* caption) {
   LabelRecord record;
   record.effect = 0;
   record.colour = kRed;
   record.horizontal = 1;
   record.vertical = 1;
   record.wordWrap = 0;
-  record.font = EncodeLogFont(font);
+  record.font = LabelFontBytes(fontHeight, kYaHeiFace);
   record.caption = caption;
   return SaveLabelRecord(record);
 }
@@ -38,11 +44,19 @@ std::vector<std::uint8_t> TemplateLabelBytes(std::int32_t fontHeight, const char
 }  // namespace
 
 std::vector<std::uint8_t> CountdownLabelRecordBytes() {
-  return TemplateLabelBytes(-48, kCountdownPlaceholder);
+  return TemplateLabelBytes(kCountdownFontHeight, kCountdownPlaceholder);
+}
+
+std::vector<std::uint8_t> CountdownLabelFontBytes(const std::string& face) {
+  return LabelFontBytes(kCountdownFontHeight, face);
+}
+
+std::vector<std::uint8_t> ProductLabelFontBytes(const std::string& face) {
+  return LabelFontBytes(kProductFontHeight, face);
 }
 
 std::vector<std::uint8_t> ProductLabelRecordBytes() {
-  return TemplateLabelBytes(-29, kProductName);
+  return TemplateLabelBytes(kProductFontHeight, kProductName);
 }
 
 }  // namespace pellomi
