@@ -38,8 +38,9 @@ int DaysInMonth(unsigned value, unsigned month) {
 std::optional<DateTime> DateTimeFromFields(std::uint16_t y, std::uint16_t month, std::uint16_t day,
                                            std::uint16_t hour, std::uint16_t minute,
                                            std::uint16_t second) {
+  if (y > 9999 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
   const year_month_day date{year{y}, std::chrono::month{month}, std::chrono::day{day}};
-  if (y > 9999 || !date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  if (!date.ok()) return std::nullopt;
   const long n = static_cast<long>((sys_days{date} - kDayZero).count());
   const double t = static_cast<double>(3600 * hour + 60 * minute + second) * kDayPerSecond;
   const double dayCount = static_cast<double>(n);
