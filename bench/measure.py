@@ -10,6 +10,7 @@ Called by bench/run, which provides the screen and the prefix.
 
 import argparse
 import os
+import shlex
 import statistics
 import subprocess
 import sys
@@ -82,13 +83,13 @@ class Closer:
         self._process.wait(timeout=30)
 
 
-def one_run(args, closer, name, exe, title, idle_seconds, server):
+def one_run(args, closer, name, exe, title, idle_seconds, server, program_args=()):
     command = [args.xmapwait, "-n", title, "-r", "1", "-t", "60"]
     if server:
         command += ["-s", str(server)]
     if idle_seconds:
         command += ["-i", str(idle_seconds)]
-    command += ["--", "wine", exe]
+    command += ["--", "wine", exe, *program_args]
     watcher = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
     try:
         line = watcher.stdout.readline().strip()
@@ -117,6 +118,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--widget", required=True)
     parser.add_argument("--widget-title", required=True)
+    parser.add_argument("--widget-args", default="",
+                        help="the widget's options, as a shell would split them")
     parser.add_argument("--reference", required=True)
     parser.add_argument("--reference-title", default="reference")
     parser.add_argument("--xmapwait", required=True)
@@ -129,8 +132,8 @@ def main():
     args = parser.parse_args()
 
     programs = {
-        "widget": (args.widget, args.widget_title),
-        "reference": (args.reference, args.reference_title),
+        "widget": (args.widget, args.widget_title, shlex.split(args.widget_args)),
+        "reference": (args.reference, args.reference_title, []),
     }
     server = wineserver_pid(os.environ.get("WINEPREFIX", ""))
     print(f"wineserver pid {server or 'not found'}; {args.runs} runs each, alternating; "
@@ -138,8 +141,8 @@ def main():
     closer = Closer(args.closer)
     for i in range(args.warmup):
         for name in PROGRAMS:
-            exe, title = programs[name]
-            one_run(args, closer, name, exe, title, 0, server)
+            exe, title, program_args = programs[name]
+            one_run(args, closer, name, exe, title, 0, server, program_args)
     print(f"load average before: {os.getloadavg()[0]:.2f}")
 
     results = {name: [] for name in PROGRAMS}
@@ -149,8 +152,8 @@ def main():
         order = PROGRAMS if i % 2 == 0 else PROGRAMS[::-1]
         idle = args.idle_seconds if i < args.idle_runs else 0
         for name in order:
-            exe, title = programs[name]
-            figures = one_run(args, closer, name, exe, title, idle, server)
+            exe, title, program_args = programs[name]
+            figures = one_run(args, closer, name, exe, title, idle, server, program_args)
             results[name].append(figures)
             raw = " ".join(f"{k}={v:g}" for k, v in figures.items() if k not in ("pid", "launcher"))
             print(f"run {i + 1:2d} {name:9s} {raw}", flush=True)

@@ -120,7 +120,10 @@ class PaintScope {
   explicit PaintScope(HWND window) : window_(window) { dc_ = BeginPaint(window_, &paint_); }
   PaintScope(const PaintScope&) = delete;
   PaintScope& operator=(const PaintScope&) = delete;
-  ~PaintScope() { EndPaint(window_, &paint_); }
+  // EndPaint only ends a BeginPaint that succeeded.
+  ~PaintScope() {
+    if (dc_ != nullptr) EndPaint(window_, &paint_);
+  }
   HDC Dc() const { return dc_; }
 
  private:

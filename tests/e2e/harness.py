@@ -24,6 +24,7 @@ CONFIRM_TITLE = "提示"
 CONFIRM_TEXT = "确定要退出程序？"
 ERROR_TITLE = "错误"
 TARGET_DATE = datetime.datetime(2024, 6, 7)
+CAPTION_ID = 110
 
 WINDOW_WIDTH = 300
 WINDOW_HEIGHT = 120
@@ -94,6 +95,16 @@ def own_date_caption(today, day):
     """The caption of an own date `day` on `today`."""
     days = (day - today).days
     return f"还有{days}天" if days > 0 else "就是今天" if days == 0 else f"已过{-days}天"
+
+
+FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+
+def faked_clock(start):
+    """Environment additions under which the program alone runs on a clock that starts at
+    `start`, in a zone that the C runtime cannot read."""
+    return {"TZ": "America/Los_Angeles", "LD_PRELOAD": FAKETIME_LIBRARY,
+            "FAKETIME": f"@{start}", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
 
 
 def avoid_midnight(margin_seconds=3):
@@ -378,6 +389,10 @@ class Widget:
 
     def children(self):
         return self.probe.ask("children", "--title", TITLE).get("children", [])
+
+    def caption(self):
+        """The count line's text (label 2, control id 110)."""
+        return next(child["text"] for child in self.children() if child["id"] == CAPTION_ID)
 
     def stack(self):
         return self.probe.ask("stack")["windows"]

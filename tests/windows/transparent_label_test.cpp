@@ -651,9 +651,8 @@ TEST_F(TransparentLabelTest, ALineWiderThanTheShownPartShrinksThenEndsInAnEllips
   }
 }
 
-TEST_F(TransparentLabelTest, RepeatedPaintsKeepNoFonts) {
+TEST_F(TransparentLabelTest, RepeatedPaintsMakeTheFontOnceAndTheLabelKeepsNoneAfterIt) {
   using Fonts = platform::CensusOf<platform::UniqueFont>;
-  // Counted before the label exists: a font held between paints would show up too.
   const long fontsBefore = Fonts::live;
   const long madeBefore = Fonts::acquired;
   TransparentLabel* label = MakeLabel(TextRecord("HHHH"));
@@ -662,11 +661,26 @@ TEST_F(TransparentLabelTest, RepeatedPaintsKeepNoFonts) {
     InvalidateRect(label->Hwnd(), nullptr, FALSE);
     UpdateWindow(label->Hwnd());
   }
-  EXPECT_EQ(Fonts::live, fontsBefore);
-  // Every paint made its font and deleted it again.
-  EXPECT_GE(Fonts::acquired, madeBefore + 1000);
-  EXPECT_EQ(GetObjectType(Fonts::last), 0u) << "the last paint's font still exists";
   EXPECT_GT(BoundsOf(PaintAndCapture(), IsRed).count, 100);
+  // One font for all those paints, held by the label between them.
+  EXPECT_EQ(Fonts::acquired, madeBefore + 1);
+  EXPECT_EQ(Fonts::live, fontsBefore + 1);
+  // A new font replaces it: made once at the next paint, the old one deleted.
+  const HFONT first = Fonts::last;
+  PropertyValue font;
+  font.type = PropertyType::kFont;
+  font.bytes = FontBlock(-30);
+  label->KindPropertyChanged(static_cast<int>(LabelProperty::kLabelFont), font);
+  EXPECT_GT(BoundsOf(PaintAndCapture(), IsRed).count, 50);
+  EXPECT_EQ(Fonts::acquired, madeBefore + 2);
+  EXPECT_EQ(Fonts::live, fontsBefore + 1);
+  EXPECT_EQ(GetObjectType(first), 0u) << "the replaced font still exists";
+  // The label's font goes with the label.
+  const HFONT last = Fonts::last;
+  DestroyWindow(label->Hwnd());
+  Settle();
+  EXPECT_EQ(Fonts::live, fontsBefore);
+  EXPECT_EQ(GetObjectType(last), 0u) << "the label's font outlives it";
 }
 
 // ---- stored form ----------------------------------------------------------------------------

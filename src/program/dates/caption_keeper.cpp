@@ -1,11 +1,6 @@
 #include "dates/caption_keeper.h"
 
 #include <cmath>
-#include <memory>
-
-#include "dates/countdown_caption.h"
-#include "dates/own_date_caption.h"
-#include "values/memory_service.h"
 
 namespace pellomi {
 namespace {
@@ -23,21 +18,15 @@ bool CountMayHaveChanged(DateTime previous, DateTime now) {
 }
 
 bool CaptionKeeper::MayHaveChanged(DateTime previous, DateTime now) const {
-  if (!ownDate_) return CountMayHaveChanged(previous, now);
+  if (CountLineTicks(target_, words_)) return previous != now;
+  if (std::holds_alternative<DateTime>(target_)) return CountMayHaveChanged(previous, now);
   return StartOfDay(previous) != StartOfDay(now);
 }
 
 std::optional<std::string> CaptionKeeper::Recount(DateTime now) {
   countedAt_ = now;
-  std::string caption;
-  if (ownDate_) {
-    // Past the lunar table a yearly lunar date has no next day: the last caption stays.
-    caption = OwnDateCaption(*ownDate_, now).value_or(shown_);
-  } else {
-    char* block = BuildCountdownCaption(now, target_);
-    caption = block;
-    ReleaseBlock(block);
-  }
+  // Past the lunar table a yearly lunar date has no next day: the last caption stays.
+  const std::string caption = CountLine(target_, words_, now).value_or(shown_);
   if (caption == shown_) return std::nullopt;
   shown_ = caption;
   return caption;

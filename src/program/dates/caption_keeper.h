@@ -1,10 +1,13 @@
 #pragma once
 // Keeps the countdown caption true while the widget runs: through midnights, clock changes and
-// sleep, without writing (and so repainting) the label when nothing changed.
+// sleep, without writing (and so repainting) the label when nothing changed; a line that shows
+// the clock is counted every second.
 #include <optional>
 #include <string>
 
 #include "commands/date_time.h"
+#include "dates/count_line.h"
+#include "dates/count_wording.h"
 #include "dates/target_date.h"
 
 namespace pellomi {
@@ -18,9 +21,12 @@ bool CountMayHaveChanged(DateTime previous, DateTime now);
 class CaptionKeeper {
  public:
   // The count without options, to a fixed midnight.
-  explicit CaptionKeeper(DateTime target) : target_(target) {}
-  // A date the user gave; its caption turns at 00:00:00, with the calendar day.
-  explicit CaptionKeeper(const TargetDate& ownDate) : ownDate_(ownDate) {}
+  explicit CaptionKeeper(DateTime target, CountWords words = {})
+      : target_(target), words_(std::move(words)) {}
+  // A date the user gave; its caption turns at 00:00:00, with the calendar day, or every second
+  // when its words show the clock.
+  explicit CaptionKeeper(const TargetDate& ownDate, CountWords words = {})
+      : target_(ownDate), words_(std::move(words)) {}
 
   // Computes the caption for `now`; the text (GBK) when it differs from the one last handed
   // out, the first time always.
@@ -31,8 +37,8 @@ class CaptionKeeper {
  private:
   bool MayHaveChanged(DateTime previous, DateTime now) const;
 
-  DateTime target_ = 0;
-  std::optional<TargetDate> ownDate_;
+  CountTarget target_;
+  CountWords words_;
   std::optional<DateTime> countedAt_;
   std::string shown_;
 };

@@ -1,22 +1,12 @@
 #include "dates/countdown_caption.h"
 
 #include <cmath>
-#include <memory>
 
-#include "commands/text_ops.h"
 #include "commands/text_to_date_time.h"
-#include "commands/value_to_text.h"
+#include "dates/count_line.h"
 #include "values/memory_service.h"
 
 namespace pellomi {
-namespace {
-
-struct BlockRelease {
-  void operator()(char* block) const { ReleaseBlock(block); }
-};
-
-}  // namespace
-
 std::optional<DateTime> CountdownTargetFromText(const char* text) {
   const DateTime parsed = TextToDateTime(text);
   if (parsed == kNoDateTime) return std::nullopt;
@@ -35,9 +25,8 @@ std::int32_t CountdownDayCount(DateTime now, DateTime target) {
 }
 
 char* BuildCountdownCaption(DateTime now, DateTime target) {
-  const std::unique_ptr<char, BlockRelease> digits(
-      ValueToText(TypedValue::Integer(CountdownDayCount(now, target))));
-  return ConcatTexts({kCaptionPrefix, digits.get(), kCaptionSuffix});
+  // The default words never show the clock, so there is always a line.
+  return CopyTextToBlock(CountLine(target, CountWords{}, now).value_or("").c_str());
 }
 
 }  // namespace pellomi

@@ -1,6 +1,7 @@
 #pragma once
 // What --target names: one day, or a month and day that come back every year, in the Gregorian
 // or the lunar calendar; and the day that the count refers to on a given day.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -10,7 +11,8 @@
 namespace pellomi {
 
 struct OnceDate {
-  DateTime day = 0;  // local midnight
+  DateTime day = 0;              // local midnight
+  std::int32_t secondOfDay = 0;  // the time of day the text named; counts for the clock only
   friend bool operator==(const OnceDate&, const OnceDate&) = default;
 };
 struct YearlyDate {

@@ -134,7 +134,11 @@ std::optional<YearlyDate> ParseMonthDay(std::string_view rest) {
 }  // namespace
 
 TargetDateParse ParseTargetDate(const char* text) {
-  if (const std::optional<DateTime> once = CountdownTargetFromText(text)) return OnceDate{*once};
+  if (const std::optional<DateTime> once = CountdownTargetFromText(text)) {
+    // The time of day is kept apart: the calendar count refers to the day alone.
+    const std::optional<DateTimeFields> moment = FieldsFromDateTime(TextToDateTime(text));
+    return OnceDate{*once, moment ? moment->hour * 3600 + moment->minute * 60 + moment->second : 0};
+  }
   const std::string folded = FoldFullWidth(text);
   std::string_view rest = folded;
   for (const Festival& festival : kFestivals) {

@@ -2,16 +2,20 @@
 // request and the tray menu's choices all end here.
 #include "handlers/settings_follow_win.h"
 
+#include "gbk_win.h"
 #include "handlers/second_start_handlers.h"
 #include "handlers/widget_handlers.h"
 #include "handlers/widget_state_win.h"
 #include "handlers/window_created_handler.h"
 #include "handlers/window_handler_support.h"
+#include "label/font_faces_win.h"
 #include "layered/transparency_win.h"
 #include "options/second_start.h"
+#include "properties/properties.h"
 #include "settings/setting_text.h"
 #include "template/alpha_levels.h"
 #include "template/check_group.h"
+#include "template/label_records.h"
 #include "window_commands/window_commands_win.h"
 #include "windowed/window_dpi_win.h"
 
@@ -37,6 +41,30 @@ void ApplyAlpha(std::optional<std::uint8_t> alpha) {
   CheckOnly(kAlphaLevelItems, kStartupCheckedAlphaItem);
 }
 
+void ApplyLooks(const CountdownOptions& options, bool restoreTemplate) {
+  constexpr int kTextColour = static_cast<int>(LabelProperty::kTextColour);
+  constexpr int kFont = static_cast<int>(LabelProperty::kLabelFont);
+  if (options.textColour || restoreTemplate) {
+    const auto colour = static_cast<std::int32_t>(options.textColour.value_or(kTemplateTextColour));
+    SetIntProperty(kCountdownWindowId, units::kProductLabel, kTextColour, colour);
+    SetIntProperty(kCountdownWindowId, units::kCountdownLabel, kTextColour, colour);
+  }
+  // A face this computer lacks is no error (the settings may come from another one): the
+  // template's stays.
+  const bool faceInstalled =
+      options.font && FontFaceInstalled(platform::WideFromGbk(*options.font));
+  if (faceInstalled || restoreTemplate) {
+    const std::string face = faceInstalled ? *options.font : std::string(kTemplateFace);
+    SetBytesProperty(kCountdownWindowId, units::kProductLabel, kFont, ProductLabelFontBytes(face));
+    SetBytesProperty(kCountdownWindowId, units::kCountdownLabel, kFont,
+                     CountdownLabelFontBytes(face));
+  }
+  if (options.plateColour || restoreTemplate) {
+    SetIntProperty(kCountdownWindowId, kWindowUnitId, kWindowPropBackgroundColour,
+                   static_cast<std::int32_t>(options.plateColour.value_or(kTemplatePlateColour)));
+  }
+}
+
 void ApplyTopmost(bool topmost) {
   if (topmost) {
     ChooseWindowSetting(kWindowPropAlwaysOnTop, 1, kItemSetTopmost, kItemCancelTopmost);
@@ -47,8 +75,16 @@ void ApplyTopmost(bool topmost) {
 
 void FollowSettings(const ChangedSettings& changed) {
   const CountdownOptions& current = ActiveWidget().Current();
+  if (Changed(changed, OptionId::kColor) || Changed(changed, OptionId::kBackground) ||
+      Changed(changed, OptionId::kFont)) {
+    ApplyLooks(current, true);
+  }
+  const bool wordsChanged =
+      Changed(changed, OptionId::kBefore) || Changed(changed, OptionId::kToday) ||
+      Changed(changed, OptionId::kAfter) || Changed(changed, OptionId::kCountToday);
+  if (wordsChanged) ShowTitleAndCount();
   if (Changed(changed, OptionId::kTarget) || Changed(changed, OptionId::kTitle)) {
-    ShowTitleAndCount();
+    if (!wordsChanged) ShowTitleAndCount();
     if (RunningWidgetClaim* claim = ActiveWidget().Claim()) {
       claim->Rename(WidgetIdentity(current));
     }

@@ -13,6 +13,10 @@ void ApplyAlpha(std::optional<std::uint8_t> alpha);
 // Always on top or not, its item checked against the other.
 void ApplyTopmost(bool topmost);
 
+// The colours and typeface the settings ask for; where they name none, the template's look when
+// `restoreTemplate` (a setting gone from the file), else nothing is written (at start).
+void ApplyLooks(const CountdownOptions& options, bool restoreTemplate);
+
 // Settings that changed (the settings file was saved, a second start asked): the window moves,
 // recounts, redraws as they say, and a second start finds it by its new date and title.
 void FollowSettings(const ChangedSettings& changed);

@@ -1,5 +1,5 @@
-// The countdown window's created handler (placement, tray icon, transparency, corners, title and
-// caption) and the recounts that keep the caption true afterwards.
+// The countdown window's created handler (placement, tray icon, transparency, corners, looks,
+// title and caption) and the recounts that keep the caption true afterwards.
 #include <optional>
 #include <string>
 
@@ -31,10 +31,11 @@ void ShowTitleAndCount() {
   SetTextProperty(kCountdownWindowId, units::kProductLabel, kLabelPropCaption,
                   current.title ? current.title->c_str() : kProductName);
   std::optional<CaptionKeeper>& keeper = ActiveWidget().Keeper();
+  CountWords words = CountWordsOf(current);
   if (current.target) {
-    keeper.emplace(*current.target);
+    keeper.emplace(*current.target, std::move(words));
   } else {
-    keeper.emplace(DefaultCountdownTarget());
+    keeper.emplace(DefaultCountdownTarget(), std::move(words));
   }
   WriteCaption(keeper->Recount(CurrentDateTime()));
 }
@@ -49,9 +50,10 @@ void OnWindowCreated(int /*argCount*/, const std::int32_t* /*args*/) {
   InstallCountdownTrayIcon();
   ApplyStartupTransparency();
   ApplyStartupRoundCorners();
-  // Settings of the user's own; without them the template's marks and the start-up values stand.
+  // Settings of the user's own; without them the template's marks, look and start-up values stand.
   if (current.alpha) ApplyAlpha(current.alpha);
   if (current.topmost) ApplyTopmost(*current.topmost);
+  ApplyLooks(current, false);
   ShowTitleAndCount();
 }
 

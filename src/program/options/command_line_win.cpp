@@ -47,8 +47,13 @@ const char* ProblemLine(OptionsProblem problem) {
       texts::kBadFullscreen,
       texts::kBadTransparency,
       texts::kBadSwitch,
+      texts::kBadColour,
+      texts::kBadFont,
+      texts::kControlInText,
+      texts::kUnrepresentableText,
+      texts::kBadPlaceholder,
   };
-  static_assert(std::size(kLines) == static_cast<std::size_t>(OptionsProblem::kBadSwitch) + 1);
+  static_assert(std::size(kLines) == static_cast<std::size_t>(OptionsProblem::kBadPlaceholder) + 1);
   return kLines[static_cast<std::size_t>(problem)];
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "label/label_font.h"
+#include "options/colour_value.h"
 #include "placement/position_names.h"
 #include "template/alpha_levels.h"
 
@@ -34,12 +36,6 @@ OptionsRefusal Refuse(OptionsProblem problem, std::u16string_view argument) {
   return {problem, std::u16string(argument)};
 }
 
-// C0 and C1 controls, DEL among them: a title is one line of visible text.
-bool HasControlCharacter(std::u16string_view text) {
-  return std::any_of(text.begin(), text.end(),
-                     [](char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); });
-}
-
 std::optional<OptionsProblem> SetTarget(CountdownOptions& options, const char* gbk) {
   // A date that GBK cannot hold is no date either.
   const TargetDateParse target =
@@ -64,7 +60,51 @@ std::optional<OptionsProblem> SetAlpha(CountdownOptions& options, std::u16string
   return OptionsProblem::kBadTransparency;
 }
 
+std::optional<OptionsProblem> SetWording(std::optional<Wording>& wording, std::u16string_view value,
+                                         GbkEncoder toGbk) {
+  std::variant<Wording, WordingProblem> parsed = ParseWording(value, toGbk);
+  if (const auto* problem = std::get_if<WordingProblem>(&parsed)) {
+    switch (*problem) {
+      case WordingProblem::kControlCharacter:
+        return OptionsProblem::kControlInText;
+      case WordingProblem::kUnrepresentable:
+        return OptionsProblem::kUnrepresentableText;
+      case WordingProblem::kBadBrace:
+        return OptionsProblem::kBadPlaceholder;
+    }
+  }
+  wording = std::move(std::get<Wording>(parsed));
+  return std::nullopt;
+}
+
+// A face name that a LOGFONT holds whole, zero-terminated; the face itself may be missing.
+std::optional<OptionsProblem> SetFont(CountdownOptions& options, std::u16string_view value,
+                                      const std::optional<std::string>& gbk) {
+  if (value.empty() || HasControlCharacter(value) || !gbk || gbk->size() >= kLogFontFaceSize) {
+    return OptionsProblem::kBadFont;
+  }
+  options.font = *gbk;
+  return std::nullopt;
+}
+
+std::optional<OptionsProblem> SetColour(std::optional<std::uint32_t>& colour,
+                                        std::u16string_view value) {
+  const std::optional<std::uint32_t> parsed = ParseColour(value);
+  if (!parsed) return OptionsProblem::kBadColour;
+  colour = parsed;
+  return std::nullopt;
+}
+
 }  // namespace
+
+CountWords CountWordsOf(const CountdownOptions& options) {
+  CountWords words;
+  if (options.before) words.before = *options.before;
+  if (options.today) words.today = *options.today;
+  if (options.after) words.after = *options.after;
+  words.countToday = options.countToday.value_or(false);
+  return words;
+}
 
 std::optional<OptionsProblem> SetOptionValue(CountdownOptions& options, OptionId option,
                                              std::u16string_view value, GbkEncoder toGbk) {
@@ -108,16 +148,31 @@ std::optional<OptionsProblem> SetOptionValue(CountdownOptions& options, OptionId
     case OptionId::kTransparency:
       return SetAlpha(options, value);
     case OptionId::kTopmost:
-    case OptionId::kStartup: {
+    case OptionId::kStartup:
+    case OptionId::kCountToday: {
       const std::optional<bool> on = ParseTruth(value);
       if (!on) return OptionsProblem::kBadSwitch;
       if (option == OptionId::kTopmost) {
         options.topmost = *on;
+      } else if (option == OptionId::kCountToday) {
+        options.countToday = *on;
       } else {
         options.startup = *on ? StartupShortcut::kWrite : StartupShortcut::kRemove;
       }
       return std::nullopt;
     }
+    case OptionId::kColor:
+      return SetColour(options.textColour, value);
+    case OptionId::kBackground:
+      return SetColour(options.plateColour, value);
+    case OptionId::kFont:
+      return SetFont(options, value, gbk);
+    case OptionId::kBefore:
+      return SetWording(options.before, value, toGbk);
+    case OptionId::kToday:
+      return SetWording(options.today, value, toGbk);
+    case OptionId::kAfter:
+      return SetWording(options.after, value, toGbk);
     case OptionId::kConfig:
       options.config =
           value == u"none" ? ConfigChoice{true, {}} : ConfigChoice{false, std::u16string(value)};

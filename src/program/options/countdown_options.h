@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "commands/date_time.h"
+#include "dates/count_wording.h"
 #include "dates/target_date.h"
 #include "options/option_table.h"
 #include "placement/placement.h"
@@ -46,6 +47,13 @@ struct CountdownOptions {
   std::optional<std::uint8_t> alpha;         // a tray menu level, 50 to 250; none: as at start
   std::optional<bool> topmost;               // none: not always on top
   std::optional<StartupShortcut> startup;    // none: the Startup folder is left alone
+  std::optional<std::uint32_t> textColour;   // COLORREF of both lines; none: red
+  std::optional<std::uint32_t> plateColour;  // COLORREF of the plate; none: white
+  std::optional<std::string> font;           // GBK typeface of both lines; none: 微软雅黑
+  std::optional<Wording> before;             // the count line before the day; none: 还有{d}天
+  std::optional<Wording> today;              // on the day; none: 就是今天
+  std::optional<Wording> after;              // after a one-off date; none: 已过{d}天
+  std::optional<bool> countToday;            // none: today is no day of the count
   std::optional<ConfigChoice> config;        // command line only
   friend bool operator==(const CountdownOptions&, const CountdownOptions&) = default;
 };
@@ -66,6 +74,11 @@ enum class OptionsProblem {
   kBadFullscreen,
   kBadTransparency,
   kBadSwitch,
+  kBadColour,
+  kBadFont,
+  kControlInText,
+  kUnrepresentableText,
+  kBadPlaceholder,
 };
 
 // The first argument the program cannot use, as it was given.
@@ -76,8 +89,8 @@ struct OptionsRefusal {
 
 using OptionsOutcome = std::variant<CountdownOptions, HelpRequest, OptionsRefusal>;
 
-// The exact GBK form of a text; none when GBK cannot hold one of its characters.
-using GbkEncoder = std::optional<std::string> (*)(std::u16string_view text);
+// The words of the count line that the options ask for, the defaults where they name none.
+CountWords CountWordsOf(const CountdownOptions& options);
 
 // Takes one option's value (UTF-16, as written) into `options`; the problem when the option
 // refuses it. The one parser of values, for the command line and the settings file alike.

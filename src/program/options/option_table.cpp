@@ -10,11 +10,6 @@ char16_t AsciiLower(char16_t c) {
   return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
-bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
-  return std::ranges::equal(a, b,
-                            [](char16_t x, char16_t y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
 // OptionEntry looks an option up by its number.
 constexpr bool TableFollowsIds() {
   for (std::size_t i = 0; i < std::size(kOptionNames); ++i) {
@@ -25,6 +20,11 @@ constexpr bool TableFollowsIds() {
 static_assert(TableFollowsIds());
 
 }  // namespace
+
+bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
+  return std::ranges::equal(a, b,
+                            [](char16_t x, char16_t y) { return AsciiLower(x) == AsciiLower(y); });
+}
 
 const OptionName* OptionOnCommandLine(std::u16string_view name) {
   for (const OptionName& option : kOptionNames) {

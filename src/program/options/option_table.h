@@ -19,6 +19,13 @@ enum class OptionId : std::uint8_t {
   kTransparency,
   kTopmost,
   kStartup,
+  kColor,
+  kBackground,
+  kFont,
+  kBefore,
+  kToday,
+  kAfter,
+  kCountToday,
   kConfig,
   kHelp,
 };
@@ -47,6 +54,13 @@ inline constexpr OptionName kOptionNames[] = {
     {OptionId::kTransparency, u"transparency", OptionForm::kValue, true},
     {OptionId::kTopmost, u"topmost", OptionForm::kSwitch, true},
     {OptionId::kStartup, u"startup", OptionForm::kSwitch, true},
+    {OptionId::kColor, u"color", OptionForm::kValue, true},
+    {OptionId::kBackground, u"background", OptionForm::kValue, true},
+    {OptionId::kFont, u"font", OptionForm::kValue, true},
+    {OptionId::kBefore, u"before", OptionForm::kValue, true},
+    {OptionId::kToday, u"today", OptionForm::kValue, true},
+    {OptionId::kAfter, u"after", OptionForm::kValue, true},
+    {OptionId::kCountToday, u"count-today", OptionForm::kSwitch, true},
     {OptionId::kConfig, u"config", OptionForm::kValue, false},
     {OptionId::kHelp, u"help", OptionForm::kAlone, false},
 };
@@ -60,6 +74,9 @@ const OptionName& OptionEntry(OptionId id);
 
 // Whether `arg` is an option written so that the next argument is its value.
 bool TakesSeparateValue(std::u16string_view arg);
+
+// Whether two texts are the same but for the case of ASCII letters.
+bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
 
 // yes/no, on/off, true/false, 1/0, 是/否 (ASCII words in any case); none for anything else.
 std::optional<bool> ParseTruth(std::u16string_view text);

@@ -25,6 +25,13 @@ void ForEachSetting(F&& f) {
   f(OptionId::kTransparency, &CountdownOptions::alpha);
   f(OptionId::kTopmost, &CountdownOptions::topmost);
   f(OptionId::kStartup, &CountdownOptions::startup);
+  f(OptionId::kColor, &CountdownOptions::textColour);
+  f(OptionId::kBackground, &CountdownOptions::plateColour);
+  f(OptionId::kFont, &CountdownOptions::font);
+  f(OptionId::kBefore, &CountdownOptions::before);
+  f(OptionId::kToday, &CountdownOptions::today);
+  f(OptionId::kAfter, &CountdownOptions::after);
+  f(OptionId::kCountToday, &CountdownOptions::countToday);
 }
 
 // `over` laid on `under`: each setting `over` names replaces the one of `under`.

@@ -79,7 +79,7 @@ WindowRecord CountdownWindowRecord() {
   WindowRecord r;
   r.title = kWindowTitle;
   r.borderStyle = 0;
-  r.backgroundColour = 0x00FFFFFF;
+  r.backgroundColour = kTemplatePlateColour;
   r.pictureMode = 1;
   r.controlBox = true;
   r.maximizeBox = false;

@@ -8,11 +8,12 @@
 namespace pellomi {
 namespace {
 
-constexpr char kYaHeiFace[] = "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA";           // 微软雅黑
 constexpr char kCountdownPlaceholder[] = "\xBB\xB9\xD3\xD0      \xCC\xEC";  // 还有      天
-constexpr std::uint32_t kRed = 0x000000FF;
 
-std::vector<std::uint8_t> TemplateLabelBytes(std::int32_t fontHeight, const char* caption) {
+constexpr std::int32_t kCountdownFontHeight = -48;
+constexpr std::int32_t kProductFontHeight = -29;
+
+std::vector<std::uint8_t> LabelFontBytes(std::int32_t fontHeight, const std::string& face) {
   LogFontFields font;
   font.height = fontHeight;
   font.weight = kNormalWeight;
@@ -21,15 +22,18 @@ std::vector<std::uint8_t> TemplateLabelBytes(std::int32_t fontHeight, const char
   font.clipPrecision = kStrokeClipPrecision;
   font.quality = kDraftQuality;
   font.pitchAndFamily = kVariablePitchSwiss;
-  font.face = kYaHeiFace;
+  font.face = face;
+  return EncodeLogFont(font);
+}
 
+std::vector<std::uint8_t> TemplateLabelBytes(std::int32_t fontHeight, const char* caption) {
   LabelRecord record;
   record.effect = 0;
-  record.colour = kRed;
+  record.colour = kTemplateTextColour;
   record.horizontal = 1;
   record.vertical = 1;
   record.wordWrap = 0;
-  record.font = EncodeLogFont(font);
+  record.font = LabelFontBytes(fontHeight, kTemplateFace);
   record.caption = caption;
   return SaveLabelRecord(record);
 }
@@ -37,11 +41,19 @@ std::vector<std::uint8_t> TemplateLabelBytes(std::int32_t fontHeight, const char
 }  // namespace
 
 std::vector<std::uint8_t> CountdownLabelRecordBytes() {
-  return TemplateLabelBytes(-48, kCountdownPlaceholder);
+  return TemplateLabelBytes(kCountdownFontHeight, kCountdownPlaceholder);
+}
+
+std::vector<std::uint8_t> CountdownLabelFontBytes(const std::string& face) {
+  return LabelFontBytes(kCountdownFontHeight, face);
+}
+
+std::vector<std::uint8_t> ProductLabelFontBytes(const std::string& face) {
+  return LabelFontBytes(kProductFontHeight, face);
 }
 
 std::vector<std::uint8_t> ProductLabelRecordBytes() {
-  return TemplateLabelBytes(-29, kProductName);
+  return TemplateLabelBytes(kProductFontHeight, kProductName);
 }
 
 }  // namespace pellomi

@@ -1,66 +1,50 @@
 #include "commands/date_time.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace pellomi {
 namespace {
 
+using std::chrono::days;
+using std::chrono::sys_days;
+using std::chrono::year;
+using std::chrono::year_month_day;
+
 // The double nearest to 1/86400: the time of day is built by multiplying with it.
 constexpr double kDayPerSecond = 1.1574074074074073e-05;
 // Half a second in days; reading fields moves the value to the nearest second.
 constexpr double kHalfSecond = 5.787037037037037e-06;
-// n of 1899-12-30 in the day-number formula below.
-constexpr long kDayZero = 693959;
-// Days from 0000-03-01 to 1899-12-30 in the civil-date reckoning below.
-constexpr long kDayZeroFromMarchYear0 = 693899;
+// Day 0 of the value.
+constexpr sys_days kDayZero = std::chrono::December / 30 / 1899;
 
-constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-constexpr int kDaysOfMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-struct CivilDate {
-  long year;
-  int month;
-  int day;
-};
-
-// Proleptic Gregorian date of a day number counted from 0000-03-01 (years start in March so the
-// leap day falls at the end of each year).
-CivilDate CivilFromMarchDays(long days) {
-  const long era = (days >= 0 ? days : days - 146096) / 146097;
-  const long dayOfEra = days - era * 146097;
-  const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const long monthFromMarch = (5 * dayOfYear + 2) / 153;
-  const int day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
-  const int month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
-  return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+// The Gregorian calendar repeats every 400 years, so any year maps onto one that chrono holds.
+year CalendarYear(unsigned value) {
+  return year{static_cast<int>(value % 400)};
 }
 
 }  // namespace
 
-bool IsLeapYear(unsigned year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+bool IsLeapYear(unsigned value) {
+  return CalendarYear(value).is_leap();
 }
 
-int DaysInMonth(unsigned year, unsigned month) {
+int DaysInMonth(unsigned value, unsigned month) {
   if (month < 1 || month > 12) return 0;
-  if (month == 2 && IsLeapYear(year)) return 29;
-  return kDaysOfMonth[month - 1];
+  return static_cast<int>(
+      unsigned{(CalendarYear(value) / std::chrono::month{month} / std::chrono::last).day()});
 }
 
-std::optional<DateTime> DateTimeFromFields(std::uint16_t year, std::uint16_t month,
-                                           std::uint16_t day, std::uint16_t hour,
-                                           std::uint16_t minute, std::uint16_t second) {
-  if (year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-      hour > 23 || minute > 59 || second > 59) {
-    return std::nullopt;
-  }
-  long n = 365L * year + year / 4 - year / 100 + year / 400 + kDaysBeforeMonth[month - 1] + day;
-  if (month <= 2 && IsLeapYear(year)) --n;
-  n -= kDayZero;
+std::optional<DateTime> DateTimeFromFields(std::uint16_t y, std::uint16_t month, std::uint16_t day,
+                                           std::uint16_t hour, std::uint16_t minute,
+                                           std::uint16_t second) {
+  if (y > 9999 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  const year_month_day date{year{y}, std::chrono::month{month}, std::chrono::day{day}};
+  if (!date.ok()) return std::nullopt;
+  const long n = static_cast<long>((sys_days{date} - kDayZero).count());
   const double t = static_cast<double>(3600 * hour + 60 * minute + second) * kDayPerSecond;
-  const double days = static_cast<double>(n);
-  return n >= 0 ? days + t : days - t;
+  const double dayCount = static_cast<double>(n);
+  return n >= 0 ? dayCount + t : dayCount - t;
 }
 
 std::optional<DateTimeFields> FieldsFromDateTime(DateTime value) {
@@ -78,16 +62,16 @@ std::optional<DateTimeFields> FieldsFromDateTime(DateTime value) {
     seconds = 0;
   }
 
-  const CivilDate date = CivilFromMarchDays(dayNumber + kDayZeroFromMarchYear0);
+  const sys_days day = kDayZero + days{dayNumber};
+  const year_month_day date{day};
   DateTimeFields fields;
-  fields.year = static_cast<int>(date.year);
-  fields.month = date.month;
-  fields.day = date.day;
+  fields.year = static_cast<int>(date.year());
+  fields.month = static_cast<int>(unsigned{date.month()});
+  fields.day = static_cast<int>(unsigned{date.day()});
   fields.hour = seconds / 3600;
   fields.minute = seconds / 60 % 60;
   fields.second = seconds % 60;
-  // Day 0 was a Saturday (7).
-  fields.dayOfWeek = static_cast<int>((dayNumber % 7 + 7 + 6) % 7) + 1;
+  fields.dayOfWeek = static_cast<int>(std::chrono::weekday{day}.c_encoding()) + 1;  // Sunday 1
   return fields;
 }
 

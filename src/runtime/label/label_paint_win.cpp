@@ -5,7 +5,6 @@
 
 #include "gbk_win.h"
 #include "handles_win.h"
-#include "label/label_fit_win.h"
 #include "label/label_font.h"
 #include "label/label_format.h"
 
@@ -45,29 +44,32 @@ void DrawPass(HDC dc, const std::wstring& text, RECT area, const TextPass& pass,
 
 }  // namespace
 
-void PaintLabel(HWND label, const LabelRecord& record, std::uint32_t dpi) {
+void PaintLabel(HWND label, const LabelRecord& record, std::uint32_t dpi, LabelPaintCache& cache) {
   platform::PaintScope paint(label);
   HDC dc = paint.Dc();
   if (dc == nullptr || record.caption.empty()) return;
   RECT area{};
   GetClientRect(label, &area);
 
-  // A new font on every paint: the record may have changed since the last one.
-  platform::UniqueFont font = MakeLabelFont(record.font, dpi);
-  HGDIOBJ chosen = font ? static_cast<HGDIOBJ>(font.Get()) : GetStockObject(DEFAULT_GUI_FONT);
+  if (!cache.fontMade_) {
+    cache.font_ = MakeLabelFont(record.font, dpi);
+    cache.fontMade_ = true;
+  }
+  HGDIOBJ chosen =
+      cache.font_ ? static_cast<HGDIOBJ>(cache.font_.Get()) : GetStockObject(DEFAULT_GUI_FONT);
   platform::ScopedSelection selection(dc, chosen);
 
   const UINT format = LabelDrawFormat(record);
   std::wstring text = platform::WideFromGbk(record.caption);
   // A single line too wide for the shown part of the label is drawn smaller, or cut short.
-  std::optional<FittedLine> fitted;
-  if ((format & kDtSingleLine) != 0) {
-    fitted = FitLabelLine(label, dc, text, area, format, record.horizontal, dpi);
+  if ((format & kDtSingleLine) != 0 && cache.fitFor_ != text) {
+    cache.fitted_ = FitLabelLine(label, dc, text, area, format, record.horizontal, dpi);
+    cache.fitFor_ = text;
   }
   std::optional<platform::ScopedSelection> fittedSelection;
-  if (fitted) {
-    if (fitted->font) fittedSelection.emplace(dc, fitted->font.Get());
-    text = fitted->text;
+  if ((format & kDtSingleLine) != 0 && cache.fitted_) {
+    if (cache.fitted_->font) fittedSelection.emplace(dc, cache.fitted_->font.Get());
+    text = cache.fitted_->text;
   }
   SetBkMode(dc, TRANSPARENT);
   EffectPlan plan = PlanTextEffect(record.effect, record.colour);

@@ -19,6 +19,9 @@ WindowedUnitClass g_labelClass(L"PellomiTransparentLabel", CS_DBLCLKS | CS_HREDR
 
 void TransparentLabel::KindPropertyChanged(int index, const PropertyValue& value) {
   LabelPropertyChanged(record_, index, value);
+  if (index == static_cast<int>(LabelProperty::kLabelFont)) paintCache_.ForgetFont();
+  // The alignment and wrapping change how the line is measured.
+  if (index >= static_cast<int>(LabelProperty::kHorizontalAlign)) paintCache_.ForgetFit();
   if (index == static_cast<int>(LabelProperty::kCaption)) {
     SetWindowTextW(hwnd_, platform::WideFromGbk(record_.caption).c_str());
   }
@@ -31,6 +34,7 @@ bool TransparentLabel::GetKindProperty(int index, PropertyValue& out) const {
 
 void TransparentLabel::Rescale(std::uint32_t dpi, const UnitGeometry& geometry) {
   dpi_ = dpi;
+  paintCache_.ForgetFont();
   WindowedUnit::Rescale(dpi, geometry);
   RefreshLabelArea(hwnd_);  // also when the place stayed: the text is drawn anew in any case
 }
@@ -38,9 +42,14 @@ void TransparentLabel::Rescale(std::uint32_t dpi, const UnitGeometry& geometry) 
 LRESULT TransparentLabel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT:
-      PaintLabel(hwnd_, record_, dpi_);
+      PaintLabel(hwnd_, record_, dpi_, paintCache_);
       return 0;
+    case WM_SIZE:
+      paintCache_.ForgetFit();
+      return WindowedUnit::Handle(message, wParam, lParam);
     case WM_MOVE: {
+      // The part of the label that shows may have changed with its place.
+      paintCache_.ForgetFit();
       LRESULT result = DefWindowProcW(hwnd_, message, wParam, lParam);
       RefreshLabelArea(hwnd_);
       return result;

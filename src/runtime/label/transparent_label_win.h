@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "form/display_scale.h"
+#include "label/label_paint_win.h"
 #include "label/label_record.h"
 #include "windowed/windowed_component_win.h"
 
@@ -33,6 +34,7 @@ class TransparentLabel final : public WindowedComponent {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   LabelRecord record_;
+  LabelPaintCache paintCache_;
   std::uint32_t dpi_;  // the stored font's height is in 96-DPI units; it is drawn at this DPI
 };
 

@@ -211,6 +211,14 @@ void SetTextProperty(WindowId window, UnitId unit, int index, const char* text) 
   SetUnitProperty(window, unit, index, -1, PointerPayload(text));
 }
 
+void SetBytesProperty(WindowId window, UnitId unit, int index,
+                      const std::vector<std::uint8_t>& bytes) {
+  // The write copies the bytes; the block stays the caller's.
+  void* block = NewByteArrayBlock(bytes);
+  SetUnitProperty(window, unit, index, -1, PointerPayload(block));
+  ReleaseBlock(block);
+}
+
 std::uint64_t GetUnitProperty(WindowId window, UnitId unit, int index, int /*arrayIndex*/) {
   auto [entry, record] = FindTarget(window, unit);
   if (record->IsMenuItem()) return GetMenuItemProperty(*record, index);

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing numbered unit properties, addressed by WindowId + UnitId.
 #include <cstdint>
+#include <vector>
 
 #include "form/identifiers.h"
 #include "form/unit_model.h"
@@ -60,6 +61,9 @@ inline std::int32_t GetIntProperty(WindowId window, UnitId unit, int index) {
       static_cast<std::uint32_t>(GetUnitProperty(window, unit, index, -1)));
 }
 void SetTextProperty(WindowId window, UnitId unit, int index, const char* text);
+// A font, picture or other byte property.
+void SetBytesProperty(WindowId window, UnitId unit, int index,
+                      const std::vector<std::uint8_t>& bytes);
 
 // Pure rules, exposed for tests.
 std::int32_t ClampPosition(std::int32_t value);  // -32627 .. 32627

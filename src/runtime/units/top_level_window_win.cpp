@@ -227,6 +227,7 @@ void TopLevelWindow::DestroyNow() {
 
 void TopLevelWindow::Paint() {
   platform::PaintScope paint(hwnd_);
+  if (paint.Dc() == nullptr) return;
   RECT client{};
   GetClientRect(hwnd_, &client);
   SetBkColor(paint.Dc(), BackgroundColour(record_.backgroundColour));

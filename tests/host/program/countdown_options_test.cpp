@@ -1,11 +1,13 @@
 // The command line: each option, every refusal, and no arguments at all.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/support/gbk_text.h"
+#include "options/colour_value.h"
 #include "options/countdown_options.h"
 #include "options/options_texts.h"
 
@@ -27,7 +29,12 @@ std::string Describe(const OptionsOutcome& outcome) {
                               "bad size",
                               "bad fullscreen",
                               "bad transparency",
-                              "bad switch"};
+                              "bad switch",
+                              "bad colour",
+                              "bad font",
+                              "control in text",
+                              "unrepresentable text",
+                              "bad placeholder"};
     return std::string(problems[static_cast<int>(refusal->problem)]) + ": " +
            Utf8Of(refusal->argument);
   }
@@ -59,6 +66,22 @@ std::string Describe(const OptionsOutcome& outcome) {
   if (options.startup) {
     text += options.startup == StartupShortcut::kWrite ? ", startup" : ", startup off";
   }
+  const auto hex = [](std::uint32_t colour) {
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%06X", colour);
+    return std::string(digits);
+  };
+  if (options.textColour) text += ", colour " + hex(*options.textColour);
+  if (options.plateColour) text += ", plate " + hex(*options.plateColour);
+  if (options.font) text += ", font [" + ConvertText("UTF-8", "GBK", *options.font).value() + "]";
+  const CountWords words = CountWordsOf(options);
+  const auto filled = [](const Wording& wording) {
+    return ConvertText("UTF-8", "GBK", FillWording(wording, {7, 8, 9, 10})).value();
+  };
+  if (options.before) text += ", before [" + filled(words.before) + "]";
+  if (options.today) text += ", today [" + filled(words.today) + "]";
+  if (options.after) text += ", after [" + filled(words.after) + "]";
+  if (options.countToday) text += *options.countToday ? ", count today" : ", not today";
   return text;
 }
 
@@ -186,6 +209,30 @@ TEST(CountdownOptions, ParsesOrRefusesEachCommandLine) {
       {{u"--config", u"D:\\班级\\Pellomi.ini"}, "default, config [D:\\班级\\Pellomi.ini]"},
       {{u"--config=none"}, "default, config [none]"},
       {{u"--config"}, "missing value: --config"},
+      // looks: colours (BGR as the system keeps them), a face a LOGFONT holds whole
+      {{u"--color", u"#1e90FF", u"--background=navy"}, "default, colour FF901E, plate 800000"},
+      {{u"--color", u"#12345"}, "bad colour: #12345"},
+      {{u"--background", u"深蓝"}, "bad colour: 深蓝"},
+      {{u"--font", u"黑体"}, "default, font [黑体]"},
+      {{u"--font", u"一二三四五六七八九十一二三四五A"},
+       "default, font [一二三四五六七八九十一二三四五A]"},
+      {{u"--font", u"一二三四五六七八九十一二三四五六"},
+       "bad font: 一二三四五六七八九十一二三四五六"},
+      {{u"--font", u""}, "bad font: "},
+      {{u"--font", u"a	b"}, "bad font: a	b"},
+      {{u"--font", u"🎉"}, "bad font: 🎉"},
+      // words: each line of its own, refused as a title is
+      {{u"--before", u"距离高考还有{d}天", u"--today=加油", u"--after", u"{d}"},
+       "default, before [距离高考还有7天], today [加油], after [7]"},
+      {{u"--before", u"{h}:{m}:{s}", u"--count-today"}, "default, before [08:09:10], count today"},
+      {{u"--count-today=否"}, "default, not today"},
+      {{u"--count-today=2"}, "bad switch: --count-today=2"},
+      {{u"--before", u"{x}天"}, "bad placeholder: {x}天"},
+      {{u"--today", u"{"}, "bad placeholder: {"},
+      {{u"--after", u"已过\\n{d}天"}, "default, after [已过\\n7天]"},  // a backslash and n
+      {{u"--after", u"已过\n{d}天"}, "control in text: 已过\n{d}天"},
+      {{u"--before", u"还有{d}天🎉"}, "unrepresentable text: 还有{d}天🎉"},
+      {{u"--before"}, "missing value: --before"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Describe(ParseCountdownOptions(c.args, IconvGbk)), c.expected)
@@ -198,6 +245,30 @@ TEST(CountdownOptions, ParsesOrRefusesEachCommandLine) {
 TEST(CountdownOptions, TransparencyRefusalReadsAsWritten) {
   EXPECT_EQ(IconvFromGbk(texts::kBadTransparency),
             u"无法识别的透明度（应为50%、100%、150%、200%或250%）：");
+}
+
+TEST(CountdownOptions, ReadsEveryColourNameAndHexInEitherCase) {
+  const struct {
+    std::u16string text;
+    std::optional<std::uint32_t> colour;  // 0x00BBGGRR
+  } cases[] = {
+      {u"black", 0x000000},        {u"silver", 0xC0C0C0},
+      {u"gray", 0x808080},         {u"white", 0xFFFFFF},
+      {u"maroon", 0x000080},       {u"red", 0x0000FF},
+      {u"purple", 0x800080},       {u"fuchsia", 0xFF00FF},
+      {u"green", 0x008000},        {u"lime", 0x00FF00},
+      {u"olive", 0x008080},        {u"yellow", 0x00FFFF},
+      {u"navy", 0x800000},         {u"blue", 0xFF0000},
+      {u"teal", 0x808000},         {u"aqua", 0xFFFF00},
+      {u"Navy", 0x800000},         {u"#A0b1C2", 0xC2B1A0},
+      {u"#ffffff", 0xFFFFFF},      {u"#000000", 0},
+      {u"grey", std::nullopt},     {u"orange", std::nullopt},
+      {u"#FFF", std::nullopt},     {u"A0B1C2", std::nullopt},
+      {u"#A0B1C2D", std::nullopt}, {u"#A0B1CG", std::nullopt},
+      {u"#+0B1C2", std::nullopt},  {u"", std::nullopt},
+      {u" red", std::nullopt},     {u"＃A0B1C2", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseColour(c.text), c.colour) << Utf8Of(c.text);
 }
 
 }  // namespace
