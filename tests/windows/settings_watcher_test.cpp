@@ -11,7 +11,6 @@
 #include <string>
 
 #include "settings/settings_gbk_win.h"
-#include "settings/settings_rewrite.h"
 #include "settings/settings_watcher_win.h"
 #include "windows/support/scratch_folder.h"
 
@@ -38,7 +37,9 @@ auto PollFor(double seconds, Take take) -> decltype(take()) {
 TEST(SettingsWatcher, SeesASaveAndWritesOneSetting) {
   ScratchFolder folder(L"pellomi_watch_");
   const std::wstring path = folder.File(L"Pellomi.ini");
-  const Bytes first = BytesOf("\xEF\xBB\xBF[Pellomi]\r\n; note\r\ntitle = old\r\nsize = 100\r\n");
+  // GBK, as Notepad saves "ANSI" on Chinese Windows: "; 注释", "title = 旧".
+  const Bytes first =
+      BytesOf("[Pellomi]\r\n; \xD7\xA2\xCA\xCD\r\ntitle = \xBE\xC9\r\nsize = 100\r\n");
   ASSERT_TRUE(WriteFileInPlace(path, first));
   SettingsFileWatcher watcher(path, first);
   Sleep(300);  // the worker's first read finds what the caller knew: nothing to hand over
@@ -46,26 +47,29 @@ TEST(SettingsWatcher, SeesASaveAndWritesOneSetting) {
 
   // Saved as Notepad saves: seen within two seconds, handed over once.
   const Bytes saved =
-      BytesOf("\xEF\xBB\xBF[Pellomi]\r\n; note\r\ntitle = \xE6\x96\xB0\r\nsize = 100\r\n");
+      BytesOf("[Pellomi]\r\n; \xD7\xA2\xCA\xCD\r\ntitle = \xBE\xC9\r\nsize = 150\r\n");
   ASSERT_TRUE(WriteFileInPlace(path, saved));
   const ULONGLONG start = GetTickCount64();
   EXPECT_EQ(PollFor(2.0, [&] { return watcher.TakeChangedContent(); }), saved);
   EXPECT_LT(Seconds(start), 2.0);
   EXPECT_FALSE(watcher.TakeChangedContent());
 
-  // One value changes on disk, nothing else; the program's own write is not handed back.
-  watcher.RequestSetting(u"SIZE", u"200");
-  const auto expected = RewriteSetting(saved, u"SIZE", u"200", TextOfGbk, GbkOfText);
-  ASSERT_TRUE(expected);
+  // One value changes on disk, in the system's GBK ("新"), nothing else; the program's own write
+  // is not handed back.
+  watcher.RequestSetting(u"TITLE", u"新");
+  const Bytes written =
+      BytesOf("[Pellomi]\r\n; \xD7\xA2\xCA\xCD\r\ntitle = \xD0\xC2\r\nsize = 150\r\n");
   EXPECT_EQ(PollFor(3.0,
                     [&] {
                       auto now = ReadWholeFile(path);
                       return now != saved ? now : std::nullopt;
                     }),
-            expected);
+            written);
   Sleep(1000);
   EXPECT_FALSE(watcher.TakeChangedContent());
   EXPECT_FALSE(FileExists(PendingWritePath(path)));
+  // Bytes that are not GBK are not read as GBK.
+  EXPECT_FALSE(TextOfGbk("size = \x81\x20"));
 }
 
 LRESULT CALLBACK Answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
