@@ -67,6 +67,24 @@ TEST(SettingsWatcher, SeesASaveAndWritesOneSetting) {
             written);
   Sleep(1000);
   EXPECT_FALSE(watcher.TakeChangedContent());
+
+  // A setting asked for while a save is not yet taken: written on top of that save, which is
+  // kept, and the file as written is what the window's thread then takes.
+  const Bytes edited =
+      BytesOf("[Pellomi]\r\n; \xD7\xA2\xCA\xCD\r\ntitle = \xD0\xC2\r\nsize = 200\r\n");
+  ASSERT_TRUE(WriteFileInPlace(path, edited));
+  watcher.RequestSetting(u"position", u"右下角");
+  const Bytes both = BytesOf(
+      "[Pellomi]\r\n; \xD7\xA2\xCA\xCD\r\ntitle = \xD0\xC2\r\nsize = 200\r\n"
+      "position = \xD3\xD2\xCF\xC2\xBD\xC7\r\n");
+  EXPECT_EQ(PollFor(3.0,
+                    [&] {
+                      auto now = ReadWholeFile(path);
+                      return now != edited ? now : std::nullopt;
+                    }),
+            both);
+  Sleep(500);
+  EXPECT_EQ(watcher.TakeChangedContent(), both);
   EXPECT_FALSE(FileExists(PendingWritePath(path)));
   // Bytes that are not GBK are not read as GBK.
   EXPECT_FALSE(TextOfGbk("size = \x81\x20"));
