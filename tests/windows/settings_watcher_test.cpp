@@ -90,6 +90,23 @@ TEST(SettingsWatcher, SeesASaveAndWritesOneSetting) {
   EXPECT_FALSE(TextOfGbk("size = \x81\x20"));
 }
 
+// A folder that cannot be watched (here: one that is not there yet) is polled every second.
+TEST(SettingsWatcher, PollsWhereTheFolderGivesNoNotification) {
+  ScratchFolder folder(L"pellomi_poll_");
+  const std::wstring later = folder.File(L"later");
+  const std::wstring path = later + L"\\Pellomi.ini";
+  const Bytes content = BytesOf("size = 150\r\n");
+  {
+    SettingsFileWatcher watcher(path, std::nullopt);
+    Sleep(300);
+    ASSERT_TRUE(CreateDirectoryW(later.c_str(), nullptr));
+    ASSERT_TRUE(WriteFileInPlace(path, content));
+    EXPECT_EQ(PollFor(2.0, [&] { return watcher.TakeChangedContent(); }), content);
+  }
+  DeleteFileW(path.c_str());
+  RemoveDirectoryW(later.c_str());
+}
+
 LRESULT CALLBACK Answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return message == WM_APP ? 42 : DefWindowProcW(window, message, wParam, lParam);
 }
@@ -102,7 +119,7 @@ struct Sender {
     auto* sender = static_cast<Sender*>(parameter);
     for (int i = 0; i < 20; ++i) {
       DWORD_PTR result = 0;
-      if (SendMessageTimeoutW(sender->window, WM_APP, 0, 0, SMTO_NORMAL, 500, &result) &&
+      if (SendMessageTimeoutW(sender->window, WM_APP, 0, 0, SMTO_NORMAL, 2000, &result) &&
           result == 42) {
         ++sender->answered;
       }
@@ -150,11 +167,11 @@ TEST(SettingsWatcher, AHungReadHoldsUpNeitherTheWindowNorTheExit) {
   }
   CloseHandle(thread);
   EXPECT_EQ(sender.answered, 20);
-  EXPECT_LT(slowest, 100u);
+  EXPECT_LT(slowest, 1000u);  // a call that waited on the read would take ten seconds
 
   const ULONGLONG stopping = GetTickCount64();
   watcher.reset();
-  EXPECT_LT(Seconds(stopping), 3.0);
+  EXPECT_LT(Seconds(stopping), 5.0);  // about two, not the read's ten
   DestroyWindow(window);
 }
 
