@@ -11,6 +11,7 @@
 #include "late_bound/dll_command_inspection_win.h"
 #include "late_bound/dll_command_win.h"
 #include "start/dll_search_win.h"
+#include "windows/support/child_test.h"
 
 namespace pellomi {
 namespace {
@@ -65,21 +66,7 @@ class PlantedFolder {
   bool Marked(const wchar_t* name) const { return FileExists(Planted(name) + L".loaded"); }
   // Runs the copied program on one disabled case, with the folder as current directory.
   DWORD RunChild(const wchar_t* testName) const {
-    std::wstring command = L"\"" + program_ + L"\" --gtest_also_run_disabled_tests " +
-                           L"--gtest_filter=HostileFolder." + testName;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program_.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder_.c_str(), &startup, &process)) {
-      return 0xFFFFFFFFu;
-    }
-    WaitForSingleObject(process.hProcess, 60000);
-    DWORD code = 0xFFFFFFFFu;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code;
+    return RunChildTest(program_, std::wstring(L"HostileFolder.") + testName, folder_.c_str());
   }
 
  private:

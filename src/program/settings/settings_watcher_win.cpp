@@ -99,6 +99,9 @@ void WriteRequests(SettingsWatch& watch) {
   }
   if (bytes != *current && ReplaceFileWhole(watch.path, bytes) == WriteOutcome::kWritten) {
     watch.seen = std::move(bytes);
+    // Content not yet taken is older than the file now: hand over the file as written instead.
+    ExclusiveLock held(watch.lock);
+    if (watch.published) watch.published = watch.seen;
   }
 }
 

@@ -39,9 +39,10 @@ class SettingsFileWatcher {
   std::optional<std::vector<std::byte>> TakeChangedContent();
 
   // Sets one key's value in the file, from the worker: it reads the file again (so an edit saved
-  // meanwhile is kept; one not yet handed over is handed over first), changes that one value
-  // (RewriteSetting) and replaces the file whole. A file that is absent, unreadable, read-only or
-  // cannot be written is left alone, silently. The program's own write is not handed back.
+  // meanwhile is kept), changes that one value (RewriteSetting) and replaces the file whole. A
+  // file that is absent, unreadable, read-only or cannot be written is left alone, silently. The
+  // program's own write is not handed back, except in place of content not yet taken (an edit
+  // and the new value then come together, never the edit without it).
   void RequestSetting(std::u16string key, std::u16string value);
 
  private:
