@@ -109,10 +109,15 @@ TEST_F(HandleAccounting, AThousandMenusWithChoicesLeaveNothingBehind) {
   EXPECT_TRUE(IsWindow(hwnd_));
 }
 
-TEST_F(HandleAccounting, AThousandLabelPaintsLeaveNoFont) {
+TEST_F(HandleAccounting, AThousandLabelPaintsMakeNoNewFont) {
   HWND labels[] = {GetDlgItem(hwnd_, 100), GetDlgItem(hwnd_, 110)};
   ASSERT_NE(labels[0], nullptr);
   ASSERT_NE(labels[1], nullptr);
+  // Each label makes its font at its first paint and keeps it.
+  for (HWND label : labels) {
+    InvalidateRect(label, nullptr, FALSE);
+    UpdateWindow(label);
+  }
   const Census before = TakeCensus();
   const long fontsMade = Fonts::acquired;
   for (int i = 0; i < 1000; ++i) {
@@ -124,9 +129,8 @@ TEST_F(HandleAccounting, AThousandLabelPaintsLeaveNoFont) {
     }
   }
   EXPECT_EQ(TakeCensus(), before) << Describe(TakeCensus()) << " vs " << Describe(before);
-  // The paints made their fonts through the wrapper, which deleted them (not merely let go).
-  EXPECT_GE(Fonts::acquired, fontsMade + 2000);
-  EXPECT_EQ(GetObjectType(Fonts::last), 0u);
+  // The paints drew with the fonts the labels hold.
+  EXPECT_EQ(Fonts::acquired, fontsMade);
 }
 
 // The real pop-up, tracked modally, ended from inside its loop: first by keys that choose an
