@@ -101,6 +101,16 @@ TEST(WidgetSettings, CommandLineGoesOverTheFileWhichTheWidgetFollows) {
   EXPECT_EQ(changed.count(), 1u);
 }
 
+// A key the owner did not list would be read from the file and then silently dropped.
+TEST(WidgetSettings, EveryKeyIsASettingOfTheOwner) {
+  ChangedSettings visited;
+  ForEachSetting([&](OptionId id, auto) { visited.set(static_cast<std::size_t>(id)); });
+  for (const OptionName& option : kOptionNames) {
+    EXPECT_EQ(visited.test(static_cast<std::size_t>(option.id)), option.isKey)
+        << Utf8Of(option.name);
+  }
+}
+
 TEST(SettingsFileChoice, BesideTheProgramUnlessTheCommandLineSaysOtherwise) {
   const std::set<std::u16string> files = {u"C:\\P\\Pellomi.ini", u"D:\\a.INI"};
   const auto exists = [&](const std::u16string& path) { return files.contains(path); };
