@@ -150,6 +150,22 @@ class SettingsFileTest(unittest.TestCase):
         self.widget.probe.ask("message-box", "--title", BOX_TITLE, "--press", "ok")
         self.assertEqual(self.widget.wait_exit(10), 2)
 
+    def test_looks_and_words_from_the_file_draw_as_their_options_do(self):
+        target = datetime.date.today() + datetime.timedelta(days=30)
+        settings = {"target": f"{target:%Y/%m/%d}", "color": "white", "background": "#000080",
+                    "font": "WenQuanYi Micro Hei Mono", "before": "距离{d}天",
+                    "count-today": "yes", "transparency": "250%"}
+        self.write("".join(f"{key} = {value}\n" for key, value in settings.items()))
+        drawn = []
+        for args in ([], [arg for key, value in settings.items()
+                          for arg in (f"--{key}", value)]):
+            state = self.widget.start(*args)
+            shot = self.widget.screen.screenshot(f"{self.widget.name}-{len(args)}")
+            drawn.append(self.widget.screen.pixels(shot, self.widget.rect(state)))
+            self.assertEqual(self.texts()[CAPTION_ID], f"距离{(target - datetime.date.today()).days + 1}天")
+            self.widget.close_program()
+        self.assertEqual(drawn[0], drawn[1], "the file's keys draw what the options draw")
+
     def test_the_shipped_file_changes_nothing(self):
         shipped = pathlib.Path(os.environ["PELLOMI_SOURCE_DIR"]) / "packaging" / "Pellomi.ini"
         shutil.copy(shipped, self.ini)
