@@ -157,8 +157,7 @@ class SettingsFileTest(unittest.TestCase):
                     "count-today": "yes", "transparency": "250%"}
         self.write("".join(f"{key} = {value}\n" for key, value in settings.items()))
         drawn = []
-        for args in ([], [arg for key, value in settings.items()
-                          for arg in (f"--{key}", value)]):
+        for args in ([], [f"--{key}={value}" for key, value in settings.items()]):
             state = self.widget.start(*args)
             shot = self.widget.screen.screenshot(f"{self.widget.name}-{len(args)}")
             drawn.append(self.widget.screen.pixels(shot, self.widget.rect(state)))
