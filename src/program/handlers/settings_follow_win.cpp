@@ -22,8 +22,9 @@
 namespace pellomi {
 namespace {
 
+// Any copy of the option: one date of several is enough.
 bool Changed(const ChangedSettings& changed, OptionId id) {
-  return changed.test(static_cast<std::size_t>(id));
+  return AnyCopyChanged(changed, id);
 }
 
 }  // namespace
@@ -79,12 +80,13 @@ void FollowSettings(const ChangedSettings& changed) {
       Changed(changed, OptionId::kFont)) {
     ApplyLooks(current, true);
   }
-  const bool wordsChanged =
+  const bool countShownChanged =
       Changed(changed, OptionId::kBefore) || Changed(changed, OptionId::kToday) ||
-      Changed(changed, OptionId::kAfter) || Changed(changed, OptionId::kCountToday);
-  if (wordsChanged) ShowTitleAndCount();
+      Changed(changed, OptionId::kAfter) || Changed(changed, OptionId::kCountToday) ||
+      Changed(changed, OptionId::kShow) || Changed(changed, OptionId::kEvery);
+  if (countShownChanged) ShowTitleAndCount();
   if (Changed(changed, OptionId::kTarget) || Changed(changed, OptionId::kTitle)) {
-    if (!wordsChanged) ShowTitleAndCount();
+    if (!countShownChanged) ShowTitleAndCount();
     if (RunningWidgetClaim* claim = ActiveWidget().Claim()) {
       claim->Rename(WidgetIdentity(current));
     }

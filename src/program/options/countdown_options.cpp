@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dates/countdown_caption.h"
 #include "label/label_font.h"
 #include "options/colour_value.h"
 #include "placement/position_names.h"
@@ -128,6 +129,17 @@ std::optional<std::pair<OptionsProblem, std::u16string>> UnmatchedDateOption(
     }
   }
   return std::nullopt;
+}
+
+std::vector<ShownDate> ShownDatesOf(const CountdownOptions& options, const std::string& untitled) {
+  std::vector<ShownDate> dates;
+  for (int number = 1; number <= kMaxDates; ++number) {
+    const std::optional<TargetDate>& target = TargetOf(options, number);
+    if (number > 1 && !target) continue;
+    dates.push_back({target ? CountTarget(*target) : CountTarget(DefaultCountdownTarget()),
+                     TitleOf(options, number).value_or(untitled)});
+  }
+  return dates;
 }
 
 CountWords CountWordsOf(const CountdownOptions& options) {

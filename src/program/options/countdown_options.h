@@ -11,10 +11,12 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "commands/date_time.h"
 #include "dates/count_wording.h"
 #include "dates/date_choice.h"
+#include "dates/date_set_keeper.h"
 #include "dates/target_date.h"
 #include "options/option_table.h"
 #include "placement/placement.h"
@@ -114,6 +116,10 @@ const std::optional<std::string>& TitleOf(const CountdownOptions& options, int n
 // problem; none when every title has its date and a numbered date has the first one.
 std::optional<std::pair<OptionsProblem, std::u16string>> UnmatchedDateOption(
     const CountdownOptions& options);
+
+// The widget's dates in number order: the first (the count without options when there is no
+// --target) and each numbered one that has a date, titled `untitled` where they name no title.
+std::vector<ShownDate> ShownDatesOf(const CountdownOptions& options, const std::string& untitled);
 
 // The words of the count line that the options ask for, the defaults where they name none.
 CountWords CountWordsOf(const CountdownOptions& options);
