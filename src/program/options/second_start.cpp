@@ -51,12 +51,12 @@ std::string WidgetIdentity(const CountdownOptions& options) {
   std::string text = options.target ? DateIdentity(*options.target) : "default";
   // Each title whole, on a line of its own: it may hold any character but a control.
   if (options.title) text += "\ntitle " + *options.title;
-  // The other dates in number order, each line named by its number.
+  // The other dates as they show, in number order: the numbers left out do not count.
   for (int number = 2; number <= kMaxDates; ++number) {
-    const std::string n = std::to_string(number);
-    if (const auto& target = TargetOf(options, number))
-      text += "\ntarget" + n + " " + DateIdentity(*target);
-    if (const auto& title = TitleOf(options, number)) text += "\ntitle" + n + " " + *title;
+    const std::optional<TargetDate>& target = TargetOf(options, number);
+    if (!target) continue;
+    text += "\nthen " + DateIdentity(*target);
+    if (const auto& title = TitleOf(options, number)) text += "\ntitle " + *title;
   }
   return text;
 }
