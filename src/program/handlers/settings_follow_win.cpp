@@ -117,8 +117,9 @@ void FollowSettingsFile() {
 void KeepTrayChoice(const CountdownOptions& choice) {
   WidgetState& widget = ActiveWidget();
   const ChangedSettings changed = widget.Settings().Choose(choice);
-  ForEachSetting([&](OptionId id, auto) {
-    if (!Changed(changed, id)) return;
+  // The tray chooses no date: the plain keys only.
+  ForEachSettingKey([&](OptionId id, int number, auto) {
+    if (number != 1 || !changed.test(SettingBit(id))) return;
     if (const std::optional<std::u16string> text = SettingText(widget.Current(), id)) {
       widget.WriteSetting(OptionEntry(id).name, *text);
     }
