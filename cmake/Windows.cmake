@@ -112,7 +112,7 @@ endif()
 # after a full-screen program, the count turning at midnight) also take the one quiet slot: no two
 # of them run at once, and their high cost starts them first, as they make the longest chain.
 set(PELLOMI_TIMED_TESTS win.runtime_window_test win.reentrancy_test e2e.topmost e2e.own_date
-                        e2e.desk e2e.words)
+                        e2e.desk e2e.words e2e.dates)
 foreach(timed_test ${PELLOMI_TIMED_TESTS})
   if(TEST ${timed_test})
     set_tests_properties(${timed_test} PROPERTIES RESOURCE_GROUPS "lanes:1,quiet:1" COST 1000)

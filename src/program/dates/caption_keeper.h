@@ -33,6 +33,8 @@ class CaptionKeeper {
   std::optional<std::string> Recount(DateTime now);
   // The same, but only when the count may have changed since the last computation.
   std::optional<std::string> RecountIfDue(DateTime now);
+  // The caption as last computed; empty before the first.
+  const std::string& Shown() const { return shown_; }
 
  private:
   bool MayHaveChanged(DateTime previous, DateTime now) const;

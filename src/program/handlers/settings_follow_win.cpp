@@ -22,8 +22,9 @@
 namespace pellomi {
 namespace {
 
+// Any copy of the option: one date of several is enough.
 bool Changed(const ChangedSettings& changed, OptionId id) {
-  return changed.test(static_cast<std::size_t>(id));
+  return AnyCopyChanged(changed, id);
 }
 
 }  // namespace
@@ -79,12 +80,13 @@ void FollowSettings(const ChangedSettings& changed) {
       Changed(changed, OptionId::kFont)) {
     ApplyLooks(current, true);
   }
-  const bool wordsChanged =
+  const bool countShownChanged =
       Changed(changed, OptionId::kBefore) || Changed(changed, OptionId::kToday) ||
-      Changed(changed, OptionId::kAfter) || Changed(changed, OptionId::kCountToday);
-  if (wordsChanged) ShowTitleAndCount();
+      Changed(changed, OptionId::kAfter) || Changed(changed, OptionId::kCountToday) ||
+      Changed(changed, OptionId::kShow) || Changed(changed, OptionId::kEvery);
+  if (countShownChanged) ShowTitleAndCount();
   if (Changed(changed, OptionId::kTarget) || Changed(changed, OptionId::kTitle)) {
-    if (!wordsChanged) ShowTitleAndCount();
+    if (!countShownChanged) ShowTitleAndCount();
     if (RunningWidgetClaim* claim = ActiveWidget().Claim()) {
       claim->Rename(WidgetIdentity(current));
     }
@@ -115,8 +117,9 @@ void FollowSettingsFile() {
 void KeepTrayChoice(const CountdownOptions& choice) {
   WidgetState& widget = ActiveWidget();
   const ChangedSettings changed = widget.Settings().Choose(choice);
-  ForEachSetting([&](OptionId id, auto) {
-    if (!Changed(changed, id)) return;
+  // The tray chooses no date: the plain keys only.
+  ForEachSettingKey([&](OptionId id, int number, auto) {
+    if (number != 1 || !changed.test(SettingBit(id))) return;
     if (const std::optional<std::u16string> text = SettingText(widget.Current(), id)) {
       widget.WriteSetting(OptionEntry(id).name, *text);
     }

@@ -18,6 +18,17 @@ WidgetState::~WidgetState() {
   g_active = nullptr;
 }
 
+void WidgetState::KeepDates(DateSetKeeper keeper) {
+  keeper_.emplace(std::move(keeper));
+  datesSetAt_ = std::chrono::steady_clock::now();
+}
+
+std::int64_t WidgetState::SecondsShown() const {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
+                                                          datesSetAt_)
+      .count();
+}
+
 void WidgetState::WriteSetting(std::u16string_view key, const std::u16string& value) {
   if (file_) file_->Write(key, value);
 }

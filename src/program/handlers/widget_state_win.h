@@ -3,12 +3,14 @@
 // (the caption's keeper, the claim that a second start finds, whether it stepped aside for a
 // full-screen program). WinMain owns it; the handlers, which the runtime calls by name, reach it
 // through ActiveWidget().
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "dates/caption_keeper.h"
+#include "dates/date_set_keeper.h"
 #include "desk/running_widget_win.h"
 #include "settings/settings_file_link_win.h"
 #include "settings/widget_settings.h"
@@ -28,7 +30,11 @@ class WidgetState {
   const CountdownOptions& Current() const { return settings_.Current(); }
   // None when this start could make no claim (or in a test without one).
   RunningWidgetClaim* Claim() { return claim_.get(); }
-  std::optional<CaptionKeeper>& Keeper() { return keeper_; }
+  std::optional<DateSetKeeper>& Keeper() { return keeper_; }
+  // A keeper for the current dates, their turns counted from now.
+  void KeepDates(DateSetKeeper keeper);
+  // Whole seconds since KeepDates, for the turns of --show rotate.
+  std::int64_t SecondsShown() const;
   bool& SteppedAside() { return steppedAside_; }
 
   // None without a settings file.
@@ -40,7 +46,8 @@ class WidgetState {
   WidgetSettings settings_;
   std::unique_ptr<RunningWidgetClaim> claim_;
   std::unique_ptr<SettingsFileLink> file_;
-  std::optional<CaptionKeeper> keeper_;  // made anew for each date
+  std::optional<DateSetKeeper> keeper_;  // made anew for each set of dates
+  std::chrono::steady_clock::time_point datesSetAt_;
   bool steppedAside_ = false;
 };
 

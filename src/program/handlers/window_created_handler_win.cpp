@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "dates/caption_keeper.h"
 #include "dates/countdown_caption.h"
+#include "dates/date_set_keeper.h"
 #include "handlers/settings_follow_win.h"
 #include "handlers/widget_handlers.h"
 #include "handlers/widget_state_win.h"
@@ -17,27 +17,27 @@
 namespace pellomi {
 namespace {
 
-void WriteCaption(const std::optional<std::string>& caption) {
-  if (caption) {
+// Only the labels whose text changed: each write repaints its label.
+void WriteTexts(const DateTexts& texts) {
+  if (texts.title) {
+    SetTextProperty(kCountdownWindowId, units::kProductLabel, kLabelPropCaption,
+                    texts.title->c_str());
+  }
+  if (texts.count) {
     SetTextProperty(kCountdownWindowId, units::kCountdownLabel, kLabelPropCaption,
-                    caption->c_str());
+                    texts.count->c_str());
   }
 }
 
 }  // namespace
 
 void ShowTitleAndCount() {
-  const CountdownOptions& current = ActiveWidget().Current();
-  SetTextProperty(kCountdownWindowId, units::kProductLabel, kLabelPropCaption,
-                  current.title ? current.title->c_str() : kProductName);
-  std::optional<CaptionKeeper>& keeper = ActiveWidget().Keeper();
-  CountWords words = CountWordsOf(current);
-  if (current.target) {
-    keeper.emplace(*current.target, std::move(words));
-  } else {
-    keeper.emplace(DefaultCountdownTarget(), std::move(words));
-  }
-  WriteCaption(keeper->Recount(CurrentDateTime()));
+  WidgetState& widget = ActiveWidget();
+  const CountdownOptions& current = widget.Current();
+  widget.KeepDates(DateSetKeeper(ShownDatesOf(current, kProductName), CountWordsOf(current),
+                                 current.show.value_or(ShowMode::kRotate),
+                                 current.everySeconds.value_or(kDefaultEverySeconds)));
+  WriteTexts(widget.Keeper()->Recount(CurrentDateTime(), 0));
 }
 
 void OnWindowCreated(int /*argCount*/, const std::int32_t* /*args*/) {
@@ -58,13 +58,16 @@ void OnWindowCreated(int /*argCount*/, const std::int32_t* /*args*/) {
 }
 
 void OnClockChanged(int /*argCount*/, const std::int32_t* /*args*/) {
-  std::optional<CaptionKeeper>& keeper = ActiveWidget().Keeper();
-  if (keeper) WriteCaption(keeper->Recount(CurrentDateTime()));
+  WidgetState& widget = ActiveWidget();
+  if (widget.Keeper())
+    WriteTexts(widget.Keeper()->Recount(CurrentDateTime(), widget.SecondsShown()));
 }
 
 void RecountOnNewDay() {
-  std::optional<CaptionKeeper>& keeper = ActiveWidget().Keeper();
-  if (keeper) WriteCaption(keeper->RecountIfDue(CurrentDateTime()));
+  WidgetState& widget = ActiveWidget();
+  if (widget.Keeper()) {
+    WriteTexts(widget.Keeper()->RecountIfDue(CurrentDateTime(), widget.SecondsShown()));
+  }
 }
 
 }  // namespace pellomi

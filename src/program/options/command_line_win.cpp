@@ -52,8 +52,12 @@ const char* ProblemLine(OptionsProblem problem) {
       texts::kControlInText,
       texts::kUnrepresentableText,
       texts::kBadPlaceholder,
+      texts::kBadShow,
+      texts::kBadEvery,
+      texts::kTitleWithoutDate,
+      texts::kNoFirstDate,
   };
-  static_assert(std::size(kLines) == static_cast<std::size_t>(OptionsProblem::kBadPlaceholder) + 1);
+  static_assert(std::size(kLines) == static_cast<std::size_t>(OptionsProblem::kNoFirstDate) + 1);
   return kLines[static_cast<std::size_t>(problem)];
 }
 

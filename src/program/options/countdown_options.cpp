@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dates/countdown_caption.h"
 #include "label/label_font.h"
 #include "options/colour_value.h"
 #include "placement/position_names.h"
@@ -36,7 +37,7 @@ OptionsRefusal Refuse(OptionsProblem problem, std::u16string_view argument) {
   return {problem, std::u16string(argument)};
 }
 
-std::optional<OptionsProblem> SetTarget(CountdownOptions& options, const char* gbk) {
+std::optional<OptionsProblem> SetTarget(std::optional<TargetDate>& slot, const char* gbk) {
   // A date that GBK cannot hold is no date either.
   const TargetDateParse target =
       gbk ? ParseTargetDate(gbk) : TargetDateParse(TargetDateProblem::kNotADate);
@@ -45,8 +46,13 @@ std::optional<OptionsProblem> SetTarget(CountdownOptions& options, const char* g
                ? OptionsProblem::kLunarYearOutOfRange
                : OptionsProblem::kBadDate;
   }
-  options.target = std::get<TargetDate>(target);
+  slot = std::get<TargetDate>(target);
   return std::nullopt;
+}
+
+template <typename Options>
+auto& NumberedMember(Options& options, auto one, auto more, int number) {
+  return number <= 1 ? options.*one : (options.*more)[static_cast<std::size_t>(number - 2)];
 }
 
 std::optional<OptionsProblem> SetAlpha(CountdownOptions& options, std::u16string_view value) {
@@ -97,6 +103,45 @@ std::optional<OptionsProblem> SetColour(std::optional<std::uint32_t>& colour,
 
 }  // namespace
 
+std::optional<TargetDate>& TargetOf(CountdownOptions& options, int number) {
+  return NumberedMember(options, &CountdownOptions::target, &CountdownOptions::moreTargets, number);
+}
+const std::optional<TargetDate>& TargetOf(const CountdownOptions& options, int number) {
+  return NumberedMember(options, &CountdownOptions::target, &CountdownOptions::moreTargets, number);
+}
+std::optional<std::string>& TitleOf(CountdownOptions& options, int number) {
+  return NumberedMember(options, &CountdownOptions::title, &CountdownOptions::moreTitles, number);
+}
+const std::optional<std::string>& TitleOf(const CountdownOptions& options, int number) {
+  return NumberedMember(options, &CountdownOptions::title, &CountdownOptions::moreTitles, number);
+}
+
+std::optional<std::pair<OptionsProblem, std::u16string>> UnmatchedDateOption(
+    const CountdownOptions& options) {
+  for (int number = 2; number <= kMaxDates; ++number) {
+    if (TitleOf(options, number) && !TargetOf(options, number)) {
+      return std::pair{OptionsProblem::kTitleWithoutDate,
+                       u"--" + OptionNameOf(OptionId::kTitle, number)};
+    }
+    if (TargetOf(options, number) && !options.target) {
+      return std::pair{OptionsProblem::kNoFirstDate,
+                       u"--" + OptionNameOf(OptionId::kTarget, number)};
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<ShownDate> ShownDatesOf(const CountdownOptions& options, const std::string& untitled) {
+  std::vector<ShownDate> dates;
+  for (int number = 1; number <= kMaxDates; ++number) {
+    const std::optional<TargetDate>& target = TargetOf(options, number);
+    if (number > 1 && !target) continue;
+    dates.push_back({target ? CountTarget(*target) : CountTarget(DefaultCountdownTarget()),
+                     TitleOf(options, number).value_or(untitled)});
+  }
+  return dates;
+}
+
 CountWords CountWordsOf(const CountdownOptions& options) {
   CountWords words;
   if (options.before) words.before = *options.before;
@@ -107,16 +152,33 @@ CountWords CountWordsOf(const CountdownOptions& options) {
 }
 
 std::optional<OptionsProblem> SetOptionValue(CountdownOptions& options, OptionId option,
-                                             std::u16string_view value, GbkEncoder toGbk) {
+                                             std::u16string_view value, GbkEncoder toGbk,
+                                             int number) {
   const std::optional<std::string> gbk = toGbk(value);
   switch (option) {
     case OptionId::kTarget:
-      return SetTarget(options, gbk ? gbk->c_str() : nullptr);
+      return SetTarget(TargetOf(options, number), gbk ? gbk->c_str() : nullptr);
     case OptionId::kTitle:
       if (HasControlCharacter(value)) return OptionsProblem::kControlInTitle;
       if (!gbk) return OptionsProblem::kUnrepresentableTitle;
-      options.title = *gbk;
+      TitleOf(options, number) = *gbk;
       return std::nullopt;
+    case OptionId::kShow:
+      if (value == u"rotate") {
+        options.show = ShowMode::kRotate;
+      } else if (value == u"next") {
+        options.show = ShowMode::kNext;
+      } else {
+        return OptionsProblem::kBadShow;
+      }
+      return std::nullopt;
+    case OptionId::kEvery: {
+      const std::optional<std::int32_t> seconds =
+          WholeNumberIn(value, kMinEverySeconds, kMaxEverySeconds);
+      if (!seconds) return OptionsProblem::kBadEvery;
+      options.everySeconds = *seconds;
+      return std::nullopt;
+    }
     case OptionId::kPosition: {
       const std::optional<PlacementPreset> preset = gbk ? PresetNamed(*gbk) : std::nullopt;
       if (!preset) return OptionsProblem::kUnknownPosition;
@@ -190,9 +252,10 @@ OptionsOutcome ParseCountdownOptions(std::span<const std::u16string> args, GbkEn
     if (IsHelp(arg)) return HelpRequest{};
     // --option=value, or the value as the next argument.
     const std::size_t equals = arg.starts_with(u"--") ? arg.find(u'=') : std::u16string::npos;
-    const OptionName* option =
+    const std::optional<NamedOption> named =
         arg.starts_with(u"--") ? OptionOnCommandLine(std::u16string_view(arg).substr(2, equals - 2))
-                               : nullptr;
+                               : std::nullopt;
+    const OptionName* option = named ? named->option : nullptr;
     if (option == nullptr || option->form == OptionForm::kAlone) {
       return Refuse(OptionsProblem::kUnknownOption, arg);
     }
@@ -207,11 +270,14 @@ OptionsOutcome ParseCountdownOptions(std::span<const std::u16string> args, GbkEn
       value = args[++i];
     }
     if (const std::optional<OptionsProblem> problem =
-            SetOptionValue(options, option->id, value, toGbk)) {
+            SetOptionValue(options, option->id, value, toGbk, named->number)) {
       // A switch's value is part of its argument; the others are named alone.
       return Refuse(*problem,
                     option->form == OptionForm::kSwitch ? std::u16string_view(arg) : value);
     }
+  }
+  if (const auto unmatched = UnmatchedDateOption(options)) {
+    return Refuse(unmatched->first, unmatched->second);
   }
   return options;
 }

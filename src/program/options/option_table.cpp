@@ -26,18 +26,46 @@ bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
                             [](char16_t x, char16_t y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-const OptionName* OptionOnCommandLine(std::u16string_view name) {
-  for (const OptionName& option : kOptionNames) {
-    if (option.name == name) return &option;
+namespace {
+
+// `name` as the option's plain name or one of its numbered copies (2 and up, one digit).
+std::optional<int> CopyNamed(const OptionName& option, std::u16string_view name, bool anyCase) {
+  const auto same = [&](std::u16string_view a) {
+    return anyCase ? EqualIgnoringAsciiCase(a, option.name) : a == option.name;
+  };
+  if (same(name)) return 1;
+  if (option.copies < 2 || name.size() != option.name.size() + 1) return std::nullopt;
+  const int number = name.back() - u'0';
+  if (number < 2 || number > option.copies || !same(name.substr(0, option.name.size()))) {
+    return std::nullopt;
   }
-  return nullptr;
+  return number;
 }
 
-const OptionName* OptionOfKey(std::u16string_view key) {
+std::optional<NamedOption> FindOption(std::u16string_view name, bool keysOnly) {
   for (const OptionName& option : kOptionNames) {
-    if (option.isKey && EqualIgnoringAsciiCase(option.name, key)) return &option;
+    if (keysOnly && !option.isKey) continue;
+    if (const std::optional<int> number = CopyNamed(option, name, keysOnly)) {
+      return NamedOption{&option, *number};
+    }
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<NamedOption> OptionOnCommandLine(std::u16string_view name) {
+  return FindOption(name, false);
+}
+
+std::optional<NamedOption> OptionOfKey(std::u16string_view key) {
+  return FindOption(key, true);
+}
+
+std::u16string OptionNameOf(OptionId id, int number) {
+  std::u16string name(OptionEntry(id).name);
+  if (number > 1) name += static_cast<char16_t>(u'0' + number);
+  return name;
 }
 
 const OptionName& OptionEntry(OptionId id) {
@@ -46,8 +74,8 @@ const OptionName& OptionEntry(OptionId id) {
 
 bool TakesSeparateValue(std::u16string_view arg) {
   if (!arg.starts_with(u"--")) return false;
-  const OptionName* option = OptionOnCommandLine(arg.substr(2));
-  return option != nullptr && option->form == OptionForm::kValue;
+  const std::optional<NamedOption> named = OptionOnCommandLine(arg.substr(2));
+  return named && named->option->form == OptionForm::kValue;
 }
 
 std::optional<bool> ParseTruth(std::u16string_view text) {

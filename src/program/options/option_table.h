@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace pellomi {
@@ -26,6 +27,8 @@ enum class OptionId : std::uint8_t {
   kToday,
   kAfter,
   kCountToday,
+  kShow,
+  kEvery,
   kConfig,
   kHelp,
 };
@@ -37,16 +40,27 @@ enum class OptionForm : std::uint8_t {
   kAlone,   // --name, nothing more
 };
 
+// The dates one widget can carry: --target and --title are the first, --target2 … --target9 and
+// --title2 … --title9 the others.
+inline constexpr int kMaxDates = 9;
+
 struct OptionName {
   OptionId id;
   std::u16string_view name;  // without the dashes; also the settings file's key
   OptionForm form;
-  bool isKey;  // may stand in a settings file
+  bool isKey;      // may stand in a settings file
+  int copies = 1;  // above 1: also NAME2 … NAMEcopies, the same option for another date
+};
+
+// A name as found in the table: its entry and which copy it names (1 for the plain name).
+struct NamedOption {
+  const OptionName* option = nullptr;
+  int number = 1;
 };
 
 inline constexpr OptionName kOptionNames[] = {
-    {OptionId::kTarget, u"target", OptionForm::kValue, true},
-    {OptionId::kTitle, u"title", OptionForm::kValue, true},
+    {OptionId::kTarget, u"target", OptionForm::kValue, true, kMaxDates},
+    {OptionId::kTitle, u"title", OptionForm::kValue, true, kMaxDates},
     {OptionId::kPosition, u"position", OptionForm::kValue, true},
     {OptionId::kScreen, u"screen", OptionForm::kValue, true},
     {OptionId::kSize, u"size", OptionForm::kValue, true},
@@ -61,16 +75,20 @@ inline constexpr OptionName kOptionNames[] = {
     {OptionId::kToday, u"today", OptionForm::kValue, true},
     {OptionId::kAfter, u"after", OptionForm::kValue, true},
     {OptionId::kCountToday, u"count-today", OptionForm::kSwitch, true},
+    {OptionId::kShow, u"show", OptionForm::kValue, true},
+    {OptionId::kEvery, u"every", OptionForm::kValue, true},
     {OptionId::kConfig, u"config", OptionForm::kValue, false},
     {OptionId::kHelp, u"help", OptionForm::kAlone, false},
 };
 
-// The entry of a command-line name (dashes left off; exact case), or null.
-const OptionName* OptionOnCommandLine(std::u16string_view name);
-// The entry of a settings file's key (any case of ASCII letters), or null; never --config or
+// The entry of a command-line name (dashes left off; exact case), or none.
+std::optional<NamedOption> OptionOnCommandLine(std::u16string_view name);
+// The entry of a settings file's key (any case of ASCII letters), or none; never --config or
 // --help.
-const OptionName* OptionOfKey(std::u16string_view key);
+std::optional<NamedOption> OptionOfKey(std::u16string_view key);
 const OptionName& OptionEntry(OptionId id);
+// The name of one copy of an option: target, target2 …
+std::u16string OptionNameOf(OptionId id, int number);
 
 // Whether `arg` is an option written so that the next argument is its value.
 bool TakesSeparateValue(std::u16string_view arg);

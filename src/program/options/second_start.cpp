@@ -31,21 +31,33 @@ std::uint32_t Get(std::span<const std::byte> in, std::size_t at, int bytes) {
 
 }  // namespace
 
-std::string WidgetIdentity(const CountdownOptions& options) {
-  std::string text;
-  if (!options.target) {
-    text = "default";
-  } else if (const auto* once = std::get_if<OnceDate>(&*options.target)) {
+namespace {
+
+std::string DateIdentity(const TargetDate& target) {
+  if (const auto* once = std::get_if<OnceDate>(&target)) {
     // A local midnight is a whole day number.
-    text = "once " + std::to_string(static_cast<long long>(once->day));
-  } else if (const auto* yearly = std::get_if<YearlyDate>(&*options.target)) {
-    text = "yearly " + std::to_string(yearly->month) + "/" + std::to_string(yearly->day);
-  } else {
-    const auto& lunar = std::get<YearlyLunarDate>(*options.target);
-    text = "lunar " + std::to_string(lunar.month) + "/" + std::to_string(lunar.day);
+    return "once " + std::to_string(static_cast<long long>(once->day));
   }
-  // The title last and whole: it may hold any character but a control.
+  if (const auto* yearly = std::get_if<YearlyDate>(&target)) {
+    return "yearly " + std::to_string(yearly->month) + "/" + std::to_string(yearly->day);
+  }
+  const auto& lunar = std::get<YearlyLunarDate>(target);
+  return "lunar " + std::to_string(lunar.month) + "/" + std::to_string(lunar.day);
+}
+
+}  // namespace
+
+std::string WidgetIdentity(const CountdownOptions& options) {
+  std::string text = options.target ? DateIdentity(*options.target) : "default";
+  // Each title whole, on a line of its own: it may hold any character but a control.
   if (options.title) text += "\ntitle " + *options.title;
+  // The other dates as they show, in number order: the numbers left out do not count.
+  for (int number = 2; number <= kMaxDates; ++number) {
+    const std::optional<TargetDate>& target = TargetOf(options, number);
+    if (!target) continue;
+    text += "\nthen " + DateIdentity(*target);
+    if (const auto& title = TitleOf(options, number)) text += "\ntitle " + *title;
+  }
   return text;
 }
 

@@ -13,7 +13,8 @@
 
 namespace pellomi {
 
-// The date and title as parsed, in one text: equal exactly when a second start means this widget.
+// The dates and titles as parsed, in number order, in one text: equal exactly when a second
+// start means this widget.
 std::string WidgetIdentity(const CountdownOptions& options);
 
 // The per-session object name for an identity: a hash, so that any title fits in a name.

@@ -13,6 +13,14 @@ bool EndsWithIni(std::u16string_view path) {
       [](char16_t a, char16_t b) { return (a >= u'A' && a <= u'Z' ? a - u'A' + u'a' : a) == b; });
 }
 
+// Any date or title, numbered or not.
+bool NamesADate(const CountdownOptions& options) {
+  for (int number = 1; number <= kMaxDates; ++number) {
+    if (TargetOf(options, number) || TitleOf(options, number)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SettingsFileChoice ChooseSettingsFile(const CountdownOptions& commandLine,
@@ -22,7 +30,7 @@ SettingsFileChoice ChooseSettingsFile(const CountdownOptions& commandLine,
     if (commandLine.config->none) return {};
     return {commandLine.config->path, true};
   }
-  if (commandLine.target || commandLine.title) return {};
+  if (NamesADate(commandLine)) return {};
   std::u16string beside = std::u16string(programFolder) + std::u16string(kSettingsFileName);
   if (!exists(beside)) return {};
   return {std::move(beside), false};

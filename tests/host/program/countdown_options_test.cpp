@@ -34,24 +34,39 @@ std::string Describe(const OptionsOutcome& outcome) {
                               "bad font",
                               "control in text",
                               "unrepresentable text",
-                              "bad placeholder"};
+                              "bad placeholder",
+                              "bad show",
+                              "bad every",
+                              "title without date",
+                              "no first date"};
     return std::string(problems[static_cast<int>(refusal->problem)]) + ": " +
            Utf8Of(refusal->argument);
   }
   const auto& options = std::get<CountdownOptions>(outcome);
-  std::string text = "default";
-  if (options.target) {
-    if (const auto* once = std::get_if<OnceDate>(&*options.target)) {
-      text = "once " + std::to_string(static_cast<long>(once->day));
-    } else if (const auto* yearly = std::get_if<YearlyDate>(&*options.target)) {
-      text = "yearly " + std::to_string(yearly->month) + "/" + std::to_string(yearly->day);
-    } else {
-      const auto& lunar = std::get<YearlyLunarDate>(*options.target);
-      text = "lunar " + std::to_string(lunar.month) + "/" + std::to_string(lunar.day);
+  const auto date = [](const TargetDate& target) {
+    if (const auto* once = std::get_if<OnceDate>(&target)) {
+      return "once " + std::to_string(static_cast<long>(once->day));
     }
-  }
+    if (const auto* yearly = std::get_if<YearlyDate>(&target)) {
+      return "yearly " + std::to_string(yearly->month) + "/" + std::to_string(yearly->day);
+    }
+    const auto& lunar = std::get<YearlyLunarDate>(target);
+    return "lunar " + std::to_string(lunar.month) + "/" + std::to_string(lunar.day);
+  };
+  std::string text = options.target ? date(*options.target) : "default";
   if (options.title)
     text += ", title [" + ConvertText("UTF-8", "GBK", *options.title).value() + "]";
+  for (int number = 2; number <= kMaxDates; ++number) {
+    if (const auto& target = TargetOf(options, number)) {
+      text += ", " + std::to_string(number) + ": " + date(*target);
+    }
+    if (const auto& title = TitleOf(options, number)) {
+      text += ", title" + std::to_string(number) + " [" +
+              ConvertText("UTF-8", "GBK", *title).value() + "]";
+    }
+  }
+  if (options.show) text += options.show == ShowMode::kNext ? ", next" : ", rotate";
+  if (options.everySeconds) text += ", every " + std::to_string(*options.everySeconds);
   if (options.position) text += ", place " + std::to_string(static_cast<int>(*options.position));
   if (options.screen) text += ", screen " + std::to_string(*options.screen);
   if (options.sizePercent) text += ", size " + std::to_string(*options.sizePercent);
@@ -233,6 +248,24 @@ TEST(CountdownOptions, ParsesOrRefusesEachCommandLine) {
       {{u"--after", u"已过\n{d}天"}, "control in text: 已过\n{d}天"},
       {{u"--before", u"还有{d}天🎉"}, "unrepresentable text: 还有{d}天🎉"},
       {{u"--before"}, "missing value: --before"},
+      // more dates: numbers may be left out; each title goes with its date's number
+      {{u"--target", u"2027/06/07", u"--target4=元旦", u"--title4", u"新年", u"--target9", u"中秋"},
+       "once 46545, 4: yearly 1/1, title4 [新年], 9: lunar 8/15"},
+      {{u"--target", u"6/7", u"--title", u"A", u"--title2", u"B", u"--target2", u"2027/06/07",
+        u"--show", u"next", u"--every=3600"},
+       "yearly 6/7, title [A], 2: once 46545, title2 [B], next, every 3600"},
+      {{u"--show", u"rotate", u"--every", u"3"}, "default, rotate, every 3"},
+      {{u"--target", u"6/7", u"--title3", u"C"}, "title without date: --title3"},
+      {{u"--target2", u"6/7"}, "no first date: --target2"},
+      {{u"--title", u"A", u"--target5", u"6/7", u"--title5=E"}, "no first date: --target5"},
+      {{u"--target", u"6/7", u"--target2", u"6/31"}, "bad date: 6/31"},
+      {{u"--target1", u"6/7"}, "unknown: --target1"},
+      {{u"--target10", u"6/7"}, "unknown: --target10"},
+      {{u"--Target2=6/7"}, "unknown: --Target2=6/7"},
+      {{u"--show", u"all"}, "bad show: all"},
+      {{u"--every", u"2"}, "bad every: 2"},
+      {{u"--every", u"3601"}, "bad every: 3601"},
+      {{u"--every", u"10s"}, "bad every: 10s"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Describe(ParseCountdownOptions(c.args, IconvGbk)), c.expected)

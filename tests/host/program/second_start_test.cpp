@@ -33,6 +33,17 @@ TEST(SecondStartTest, SameWidgetExactlyWhenDateAndTitleParseTheSame) {
       {{u"--title", u"期末"}, {u"--title", u"期末 "}, false},
       {{}, {u"--title", u"Pellomi"}, false},  // an own title, even the product's name
       {{u"--title", u"a"}, {u"--title", u"A"}, false},
+      // several dates: the whole set in number order, as parsed
+      {{u"--target", u"2027/6/7", u"--target2", u"6/1", u"--title2", u"b"},
+       {u"--target=2027-06-07", u"--title4=b", u"--target4=06-01"},
+       true},
+      {{u"--target", u"2027/6/7", u"--target2", u"6/1"}, {u"--target", u"2027/6/7"}, false},
+      {{u"--target", u"2027/6/7", u"--target2", u"6/1"},
+       {u"--target", u"6/1", u"--target2", u"2027/6/7"},
+       false},
+      {{u"--target", u"6/1", u"--title", u"a", u"--target2", u"6/2"},
+       {u"--target", u"6/1", u"--target2", u"6/2", u"--title2", u"a"},
+       false},
   };
   for (const Case& c : cases) {
     const std::string first = WidgetIdentity(Parsed(c.first));

@@ -206,9 +206,12 @@ TEST(SettingsFileTest, ShippedFileChangesNothingAndNamesEveryKey) {
   }
   for (const OptionName& option : kOptionNames) {
     if (!option.isKey) continue;
+    // A numbered key by its first copy: target2.
+    const std::u16string key = OptionNameOf(option.id, option.copies > 1 ? 2 : 1);
     EXPECT_NE(decoded->text.find(u"\r\n; " + std::u16string(option.name) + u" = "),
               std::u16string::npos)
         << Utf8Of(option.name);
+    EXPECT_NE(decoded->text.find(u"\r\n; " + key + u" = "), std::u16string::npos) << Utf8Of(key);
   }
 }
 

@@ -61,6 +61,10 @@ TEST(StartupShortcutTest, ArgumentsComeBackWholeWithoutStartup) {
       {{u"--title", u"\t"}, {u"--title", u"\t"}, u""},
       {{u"--title", u"\\\""}, {u"--title", u"\\\""}, u""},
       {{u"--title", u"--startup", u"--startup"}, {u"--title", u"--startup"}, u""},
+      // every date goes along, a numbered title's value too
+      {{u"--target", u"6/7", u"--title2", u"--startup", u"--target2", u"6/8", u"--startup"},
+       {u"--target", u"6/7", u"--title2", u"--startup", u"--target2", u"6/8"},
+       u"--target 6/7 --title2 --startup --target2 6/8"},
       {{u"--size=200", u"--startup", u"--position", u"左下角"},
        {u"--size=200", u"--position", u"左下角"},
        u""},

@@ -34,6 +34,14 @@ std::string Describe(const CountdownOptions& o) {
   if (o.alpha) text += " alpha=" + std::to_string(*o.alpha);
   if (o.topmost) text += *o.topmost ? " topmost" : " not-topmost";
   if (o.startup) text += " startup";
+  for (int number = 2; number <= kMaxDates; ++number) {
+    if (TargetOf(o, number)) text += " target" + std::to_string(number);
+    if (const auto& title = TitleOf(o, number)) {
+      text += " title" + std::to_string(number) + "=" + ConvertText("UTF-8", "GBK", *title).value();
+    }
+  }
+  if (o.show) text += *o.show == ShowMode::kNext ? " next" : " rotate";
+  if (o.everySeconds) text += " every=" + std::to_string(*o.everySeconds);
   return text.empty() ? "none" : text.substr(1);
 }
 
@@ -59,6 +67,15 @@ TEST(FileSettings, EachLineIsAnOptionOrAProblemWithItsNumber) {
        {{2, FileLineFault::kUnknownKey},
         {3, FileLineFault::kRefusedValue},
         {4, FileLineFault::kNotASetting}}},
+      // numbered keys in any case; a title without its date is reported and kept
+      {u"target = 6/7\nTARGET3 = 6/8\ntitle3 = C\nshow = next\nevery = 5",
+       "target target3 title3=C next every=5",
+       {}},
+      {u"target = 6/7\ntitle2 = B\ntarget3 = 6/31\ntarget10 = 6/8",
+       "target title2=B",
+       {{2, FileLineFault::kRefusedValue},
+        {3, FileLineFault::kRefusedValue},
+        {4, FileLineFault::kUnknownKey}}},
       // the command line's own options are no keys
       {u"config = other.ini\nhelp = yes",
        "none",
@@ -99,6 +116,21 @@ TEST(WidgetSettings, CommandLineGoesOverTheFileWhichTheWidgetFollows) {
   changed = settings.FollowFile(refused.options, refused.refused);
   EXPECT_EQ(Describe(settings.Current()), "title=C position=3 size=200 alpha=50");
   EXPECT_EQ(changed.count(), 1u);
+}
+
+// Each date is a key of its own: a refused one keeps what it had, the others follow.
+TEST(WidgetSettings, EachDateOfTheFileIsFollowedOnItsOwn) {
+  WidgetSettings settings({}, Read(u"target = 6/7\ntarget2 = 6/8\ntarget3 = 6/9").options);
+  const FileSettings saved = Read(u"target = 6/7\ntarget2 = 7/8\ntarget3 = 6/31\ntitle4 = D");
+  const ChangedSettings changed = settings.FollowFile(saved.options, saved.refused);
+  EXPECT_EQ(Describe(settings.Current()), "target target2 target3 title4=D");
+  EXPECT_EQ(TargetOf(settings.Current(), 2), TargetDate(YearlyDate{7, 8}));
+  EXPECT_EQ(TargetOf(settings.Current(), 3), TargetDate(YearlyDate{6, 9}));
+  EXPECT_EQ(
+      changed,
+      ChangedSettings().set(SettingBit(OptionId::kTarget, 2)).set(SettingBit(OptionId::kTitle, 4)));
+  EXPECT_TRUE(AnyCopyChanged(changed, OptionId::kTarget));
+  EXPECT_FALSE(AnyCopyChanged(changed, OptionId::kShow));
 }
 
 // A key the owner did not list would be read from the file and then silently dropped.
