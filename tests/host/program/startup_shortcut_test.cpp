@@ -78,6 +78,20 @@ TEST(StartupShortcutTest, ArgumentsComeBackWholeWithoutStartup) {
   }
 }
 
+// A widget of a settings file starts with that file: none named for the one beside the program,
+// the full path of another in place of the --config it was given (in either form).
+TEST(StartupShortcutTest, AWidgetOfASettingsFileStartsWithThatFile) {
+  using Args = std::vector<std::u16string>;
+  EXPECT_EQ(ShortcutArguments(WithConfigArgument(Args{u"--startup"}, std::nullopt)), u"");
+  EXPECT_EQ(ShortcutArguments(WithConfigArgument(
+                Args{u"--config", u"x.ini", u"--startup", u"--size", u"150"}, u"D:\\班 级\\x.ini")),
+            u"--config \"D:\\班 级\\x.ini\" --size 150");
+  // --config as another option's value stays that option's value.
+  EXPECT_EQ(ShortcutArguments(
+                WithConfigArgument(Args{u"--config=x.ini", u"--title", u"--config"}, u"C:\\a.ini")),
+            u"--config C:\\a.ini --title --config");
+}
+
 TEST(StartupShortcutTest, FileNameHoldsAnyTitle) {
   struct Case {
     std::optional<std::u16string> title;
