@@ -314,7 +314,6 @@ class Widget:
                                         stderr=subprocess.STDOUT, env={**wine_env(), **(env or {})})
 
     def start(self, *args, timeout=20, env=None):
-        self.launch(*args, env=env)
         last = {}
 
         def shown_or_ended():
@@ -322,7 +321,20 @@ class Widget:
             last = self.state()
             return last.get("visible") or not self.running()
 
-        wait_until(shown_or_ended, timeout)
+        for attempt in (1, 2):
+            logged = self.log_path.stat().st_size if self.log_path.exists() else 0
+            self.launch(*args, env=env)
+            wait_until(shown_or_ended, timeout)
+            # Under a heavily loaded machine, Wine under libfaketime has been seen to end a
+            # process at once with 255 and not a word: the program's own fatal path shows a box
+            # and Wine's crash report writes to the log, so this one start is made again.
+            if (attempt == 1 and not last.get("visible") and "FAKETIME" in (env or {}) and
+                    self.process.poll() == 255 and self.log_path.stat().st_size == logged and
+                    not self.probe.ask("message-box", "--title", ERROR_TITLE).get("found")):
+                print(f"note: {self.exe} under libfaketime ended with 255 and no output before "
+                      "its window; started again")
+                continue
+            break
         if not last.get("visible"):
             error_box = self.probe.ask("message-box", "--title", ERROR_TITLE)
             # The windows the probe sees on its desktop, for a program that came up elsewhere.
