@@ -9,9 +9,12 @@
 //   cpu_ms       that process's CPU time (user + system, all threads) at the map, ns-precise
 //   stat_cpu_ms  the same from utime + stime in /proc/PID/stat (clock-tick precise)
 //   server_ms    CPU the Wine server (-s) used from the fork to the map
+//   minflt       that process's minor page faults at the map (/proc/PID/stat)
 //   rss_kb       VmRSS, -r seconds after the map (default 1)
 //   idle_cpu_ms  CPU used over the -i seconds that follow (only with -i)
-// Then waits until the window's process has ended (someone else closes it) and exits 0.
+// Then waits until the window's process has ended (someone else closes it) and exits 0. With -k
+// the process is killed at the map instead, so that a tracer wrapped around it (strace -c) counts
+// the start-up only.
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -50,23 +53,25 @@ static double ProcessCpuMs(pid_t pid) {
   return Seconds(&t) * 1000.0;
 }
 
-// utime + stime of /proc/PID/stat in ms; negative when unreadable.
-static double StatCpuMs(pid_t pid) {
+// Minor faults (field 10) and utime + stime (fields 14 and 15) of /proc/PID/stat; false when
+// unreadable.
+static int ReadStat(pid_t pid, unsigned long long* minflt, unsigned long long* ticks) {
   char path[64], buffer[1024];
   snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
   FILE* f = fopen(path, "r");
-  if (f == NULL) return -1;
+  if (f == NULL) return 0;
   size_t n = fread(buffer, 1, sizeof buffer - 1, f);
   fclose(f);
   buffer[n] = '\0';
   // The command name may hold spaces and parentheses: fields are counted after the last ')'.
   char* p = strrchr(buffer, ')');
-  if (p == NULL) return -1;
+  if (p == NULL) return 0;
   unsigned long long utime = 0, stime = 0;
-  // Fields 3..13 are skipped; utime and stime are fields 14 and 15.
-  if (sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2)
-    return -1;
-  return (double)(utime + stime) * 1000.0 / (double)sysconf(_SC_CLK_TCK);
+  if (sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %llu %*u %*u %*u %llu %llu", minflt, &utime,
+             &stime) != 3)
+    return 0;
+  *ticks = utime + stime;
+  return 1;
 }
 
 static long RssKb(pid_t pid) {
@@ -133,8 +138,9 @@ static pid_t WindowPid(Display* display, Window window) {
 }
 
 static int Usage(void) {
-  fprintf(stderr,
-          "usage: xmapwait -n TITLE [-r S] [-i S] [-s SERVER_PID] [-t TIMEOUT] -- COMMAND...\n");
+  fprintf(
+      stderr,
+      "usage: xmapwait -n TITLE [-r S] [-i S] [-s SERVER_PID] [-t TIMEOUT] [-k] -- COMMAND...\n");
   return 2;
 }
 
@@ -148,9 +154,13 @@ int main(int argc, char** argv) {
   const char* title = NULL;
   double rssDelay = 1.0, idleSeconds = 0.0, timeout = 60.0;
   pid_t server = 0;
+  int killAtMap = 0;
   int opt;
-  while ((opt = getopt(argc, argv, "n:r:i:s:t:")) != -1) {
+  while ((opt = getopt(argc, argv, "n:r:i:s:t:k")) != -1) {
     switch (opt) {
+      case 'k':
+        killAtMap = 1;
+        break;
       case 'n':
         title = optarg;
         break;
@@ -240,14 +250,20 @@ int main(int argc, char** argv) {
 
   pid_t pid = WindowPid(display, found);
   double cpu = ProcessCpuMs(pid);
-  double statCpu = StatCpuMs(pid);
+  unsigned long long minflt = 0, ticks = 0;
+  double statCpu = -1;
+  if (ReadStat(pid, &minflt, &ticks))
+    statCpu = (double)ticks * 1000.0 / (double)sysconf(_SC_CLK_TCK);
+  if (killAtMap && pid > 0) kill(pid, SIGKILL);
   double serverCpu = server > 0 ? ProcessCpuMs(server) - serverBefore : -1;
   XCloseDisplay(display);
 
   SleepUntil(mapped + rssDelay);
   long rss = RssKb(pid);
-  printf("wall_ms=%.1f launcher=%d pid=%d cpu_ms=%.1f stat_cpu_ms=%.0f server_ms=%.1f rss_kb=%ld",
-         (mapped - start) * 1000.0, (int)child, (int)pid, cpu, statCpu, serverCpu, rss);
+  printf(
+      "wall_ms=%.1f launcher=%d pid=%d cpu_ms=%.1f stat_cpu_ms=%.0f server_ms=%.1f minflt=%llu "
+      "rss_kb=%ld",
+      (mapped - start) * 1000.0, (int)child, (int)pid, cpu, statCpu, serverCpu, minflt, rss);
   if (idleSeconds > 0) {
     double idleStart = ProcessCpuMs(pid);
     SleepUntil(mapped + rssDelay + idleSeconds);

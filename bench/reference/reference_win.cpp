@@ -1,7 +1,8 @@
 // The least Win32 code that shows what the widget shows: the yardstick for its start-up cost.
 // A hidden owner tool window, a borderless 300 x 120 white window owned by it, two red centered
-// lines redrawn with a fresh font per paint, a 1 s timer, a 256 x 256 tray icon from embedded ICO
-// bytes, alpha 180 with click-through, rounded corners, shown at the top center.
+// lines redrawn with a fresh font per paint, a 1 s timer, a tray icon from the entry of embedded
+// ICO bytes at the shell's small-icon size, alpha 180 with click-through, rounded corners, shown at
+// the top center.
 #include <windows.h>
 // Needs the types of windows.h.
 #include <shellapi.h>
@@ -10,7 +11,6 @@
 
 namespace pellomi {
 extern const unsigned char* const kHourglassIco;
-extern const std::size_t kHourglassIco_size;
 }  // namespace pellomi
 
 namespace {
@@ -18,7 +18,6 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kHeight = 120;
 constexpr UINT kTrayMessage = WM_APP + 100;
-constexpr std::size_t kIcoPrefix = 22;  // ICONDIR + one ICONDIRENTRY
 wchar_t caption[32];
 
 // Whole days from now to 2024-06-07 00:00 local time, floored.
@@ -38,6 +37,25 @@ int DaysLeft() {
   long long days = diff / day;
   if (diff % day != 0 && diff < 0) --days;
   return (int)days;
+}
+
+unsigned Le32(const unsigned char* p) {
+  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<unsigned>(p[3]) << 24;
+}
+
+// The entry of the ICO bytes `size` pixels wide (the widget's pick at that size), else the first.
+HICON IconOfSize(const unsigned char* ico, int size) {
+  const int count = ico[4] | ico[5] << 8;
+  const unsigned char* chosen = ico + 6;
+  for (int i = 0; i < count; ++i) {
+    const unsigned char* entry = ico + 6 + 16 * i;
+    if ((entry[0] != 0 ? entry[0] : 256) == size) {
+      chosen = entry;
+      break;
+    }
+  }
+  return CreateIconFromResourceEx(const_cast<PBYTE>(ico + Le32(chosen + 12)), Le32(chosen + 8),
+                                  TRUE, 0x00030000, size, size, 0);
 }
 
 void DrawLine(HDC dc, const wchar_t* text, int height, RECT area) {
@@ -113,9 +131,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   data.uID = 1;
   data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
   data.uCallbackMessage = kTrayMessage;
-  data.hIcon = CreateIconFromResourceEx(const_cast<PBYTE>(pellomi::kHourglassIco + kIcoPrefix),
-                                        (DWORD)(pellomi::kHourglassIco_size - kIcoPrefix), TRUE,
-                                        0x00030000, 256, 256, 0);
+  data.hIcon = IconOfSize(pellomi::kHourglassIco, GetSystemMetrics(SM_CXSMICON));
   lstrcpyW(data.szTip, L"reference");
   Shell_NotifyIconW(NIM_ADD, &data);
 

@@ -49,7 +49,9 @@ platform::UniqueMenu BuildMenuBar(const WindowTemplate& table) {
 
 void AttachedMenuBar::Replace(HWND window, platform::UniqueMenu bar) {
   const bool attach = bar && GetMenuItemCount(bar.Get()) > 0;
-  SetMenu(window, attach ? bar.Get() : nullptr);  // the previous bar is off the window now
+  // The previous bar is off the window now. A window that has none and gets none is left alone:
+  // SetMenu would recompute its frame for nothing (a costly step of a still hidden window).
+  if (attach || GetMenu(window) != nullptr) SetMenu(window, attach ? bar.Get() : nullptr);
   bar_ = std::move(bar);
   attachedTo_ = attach ? window : nullptr;
 }

@@ -48,16 +48,31 @@ bool TrayIcon::Send(DWORD message, HWND window, bool withIcon) {
 }
 
 void TrayIcon::Update(HWND window, platform::UniqueIcon icon, const char* gbkTooltip) {
-  ico_.clear();
+  ico_ = {};
+  ownedIco_.clear();
   iconSize_ = 0;
   Show(window, std::move(icon), gbkTooltip);
 }
 
 void TrayIcon::UpdateFromIco(HWND window, std::vector<std::uint8_t> ico, const char* gbkTooltip) {
-  ico_ = std::move(ico);
+  ownedIco_ = std::move(ico);
+  ShowIco(window, ownedIco_, gbkTooltip);
+}
+
+void TrayIcon::UpdateFromLastingIco(HWND window, std::span<const std::uint8_t> ico,
+                                    const char* gbkTooltip) {
+  ownedIco_.clear();
+  ShowIco(window, ico, gbkTooltip);
+}
+
+void TrayIcon::ShowIco(HWND window, std::span<const std::uint8_t> ico, const char* gbkTooltip) {
+  ico_ = ico;
   iconSize_ = 0;
   platform::UniqueIcon icon = RefitIcon(DpiOfWindow(window));
-  if (!icon) ico_.clear();
+  if (!icon) {
+    ico_ = {};
+    ownedIco_.clear();
+  }
   Show(window, std::move(icon), gbkTooltip);
 }
 

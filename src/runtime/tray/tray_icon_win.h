@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class TrayIcon {
   // the small-icon size at the window's DPI. The bytes are kept, to fit the icon again when the
   // DPI changes and when the icon is added again. Unusable bytes remove the icon.
   void UpdateFromIco(HWND window, std::vector<std::uint8_t> ico, const char* gbkTooltip);
+  // The same with bytes that last as long as the process (a constant of the program): they are
+  // read where they lie, not copied.
+  void UpdateFromLastingIco(HWND window, std::span<const std::uint8_t> ico, const char* gbkTooltip);
   // At a DPI change to `dpi`: an icon from ICO bytes is shown at the small-icon size there.
   void FitToDpi(HWND window, std::uint32_t dpi);
   // At window destruction: the icon leaves the notification area and its handle is destroyed.
@@ -55,15 +59,17 @@ class TrayIcon {
  private:
   bool Send(DWORD message, HWND window, bool withIcon);
   void Show(HWND window, platform::UniqueIcon icon, const char* gbkTooltip);
+  void ShowIco(HWND window, std::span<const std::uint8_t> ico, const char* gbkTooltip);
   // The icon from the kept bytes at the small-icon size of `dpi`; none when that is the size
   // already shown or the bytes give nothing.
   platform::UniqueIcon RefitIcon(std::uint32_t dpi);
 
   NotifyFunction notify_;
   platform::UniqueIcon icon_;
-  std::string tooltip_;            // GBK, already cut to fit the record
-  std::vector<std::uint8_t> ico_;  // the icon's ICO file image; empty when given as a handle
-  int iconSize_ = 0;               // the size the icon was made for from `ico_`
+  std::string tooltip_;                 // GBK, already cut to fit the record
+  std::vector<std::uint8_t> ownedIco_;  // ICO bytes that were handed over, when `ico_` is ours
+  std::span<const std::uint8_t> ico_;   // the icon's ICO file image; empty when given as a handle
+  int iconSize_ = 0;                    // the size the icon was made for from `ico_`
   HWND window_ = nullptr;
   bool added_ = false;
 };
