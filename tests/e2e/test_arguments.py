@@ -90,7 +90,13 @@ class ArgumentsTest(unittest.TestCase):
                             (["--fullscreen=always"], "always"),
                             (["--transparency=300"],
                              "无法识别的透明度（应为50%、100%、150%、200%或250%）：300"),
-                            (["--topmost=maybe"], "--topmost=maybe")):
+                            (["--topmost=maybe"], "--topmost=maybe"),
+                            # numbered dates without theirs, and how they take turns
+                            (["--target", "6/7", "--title3", "三"], "--title3"),
+                            (["--target2", "6/7", "--title2", "二"], "--target2"),
+                            (["--target", "6/7", "--target2", "6/31"], "6/31"),
+                            (["--show", "all"], "all"),
+                            (["--target", "6/7", "--every", "2"], "2")):
             with self.subTest(args=args):
                 self.widget.launch(*args)
                 try:

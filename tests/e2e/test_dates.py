@@ -1,6 +1,6 @@
 """Several dates in one widget: in turn every few seconds, the next one ahead on a faked clock,
-the refusals of numbered options that lack their date, and the same dates from Pellomi.ini,
-followed when the file is saved."""
+and the same dates from Pellomi.ini, followed when the file is saved. (Their refusals are
+test_arguments.py's.)"""
 
 import shutil
 import time
@@ -8,7 +8,6 @@ import unittest
 
 import harness
 
-BOX_TITLE = "Pellomi"
 CAPTION_ID = 110
 NAME_ID = 100
 # 高考 on 7 June, 儿童节 on 1 June 2027.
@@ -56,27 +55,6 @@ class DatesTest(unittest.TestCase):
                 # It stays: no turn to the other date.
                 self.assertEqual(self.plates_within(4, {None}), {plate})
                 self.widget.close_program()
-
-    def test_numbered_options_without_their_date_are_refused(self):
-        for args, named in ((["--target", "6/7", "--title3", "三"], "--title3"),
-                            (["--target2", "6/7", "--title2", "二"], "--target2"),
-                            (["--target", "6/7", "--target2", "6/31"], "6/31"),
-                            (["--show", "all"], "all"),
-                            (["--target", "6/7", "--every", "2"], "2")):
-            with self.subTest(args=args):
-                self.widget.launch(*args)
-                try:
-                    box = self.widget.message_box(15, title=BOX_TITLE)
-                    self.assertTrue(box, "no refusal box")
-                    self.assertIn(named, box["texts"][0])
-                    self.assertFalse(self.widget.state().get("found"), "no widget window")
-                    self.assertTrue(self.widget.probe.ask("message-box", "--title", BOX_TITLE,
-                                                          "--press", "ok").get("pressed"))
-                    self.assertEqual(self.widget.wait_exit(10), 2)
-                finally:
-                    if self.widget.running():
-                        self.widget.process.kill()
-                        self.widget.process.wait()
 
     def test_dates_from_the_settings_file_and_its_edits(self):
         folder = self.widget.screen.shots_dir / f"{self.widget.name}-program"
