@@ -80,16 +80,16 @@ void FollowSettings(const ChangedSettings& changed) {
       Changed(changed, OptionId::kFont)) {
     ApplyLooks(current, true);
   }
+  const bool datesChanged =
+      Changed(changed, OptionId::kTarget) || Changed(changed, OptionId::kTitle);
   const bool countShownChanged =
       Changed(changed, OptionId::kBefore) || Changed(changed, OptionId::kToday) ||
       Changed(changed, OptionId::kAfter) || Changed(changed, OptionId::kCountToday) ||
       Changed(changed, OptionId::kShow) || Changed(changed, OptionId::kEvery);
-  if (countShownChanged) ShowTitleAndCount();
-  if (Changed(changed, OptionId::kTarget) || Changed(changed, OptionId::kTitle)) {
-    if (!countShownChanged) ShowTitleAndCount();
-    if (RunningWidgetClaim* claim = ActiveWidget().Claim()) {
-      claim->Rename(WidgetIdentity(current));
-    }
+  if (datesChanged || countShownChanged) ShowTitleAndCount();
+  // A second start finds the widget by the dates and titles it shows now.
+  if (datesChanged) {
+    if (RunningWidgetClaim* claim = ActiveWidget().Claim()) claim->Rename(WidgetIdentity(current));
   }
   // In the order a second start applies them: the monitor and size before the place on it.
   if (Changed(changed, OptionId::kScreen)) OnDisplayChanged(0, nullptr);
