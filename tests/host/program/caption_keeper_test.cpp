@@ -5,13 +5,10 @@
 
 #include "dates/caption_keeper.h"
 #include "dates/countdown_caption.h"
+#include "host/support/local_time.h"
 
 namespace pellomi {
 namespace {
-
-DateTime At(int y, int mo, int d, int h, int mi, int s) {
-  return *DateTimeFromFields(y, mo, d, h, mi, s);
-}
 
 TEST(CountMayHaveChanged, DayChangeRule) {
   struct Case {

@@ -9,17 +9,10 @@
 #include "dates/caption_keeper.h"
 #include "dates/count_line.h"
 #include "host/support/gbk_text.h"
+#include "host/support/local_time.h"
 
 namespace pellomi {
 namespace {
-
-DateTime At(int y, int mo, int d, int h, int mi, int s) {
-  return *DateTimeFromFields(y, mo, d, h, mi, s);
-}
-
-std::string Utf8(const std::string& gbk) {
-  return ConvertText("UTF-8", "GBK", gbk).value();
-}
 
 Wording Words(std::u16string_view text) {
   return std::get<Wording>(ParseWording(text, IconvGbk));

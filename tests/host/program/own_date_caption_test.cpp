@@ -7,17 +7,10 @@
 #include "dates/caption_keeper.h"
 #include "dates/own_date_caption.h"
 #include "host/support/gbk_text.h"
+#include "host/support/local_time.h"
 
 namespace pellomi {
 namespace {
-
-DateTime At(int y, int mo, int d, int h, int mi, int s) {
-  return *DateTimeFromFields(y, mo, d, h, mi, s);
-}
-
-std::string Utf8(const std::string& gbk) {
-  return ConvertText("UTF-8", "GBK", gbk).value();
-}
 
 TEST(OwnDateCaption, BeforeOnAndAfterTheDayTurningAtMidnight) {
   const TargetDate once = OnceDate{At(2027, 6, 7, 0, 0, 0)};
