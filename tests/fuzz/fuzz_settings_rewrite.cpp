@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings_lines.h"
-#include "settings/settings_rewrite.h"
-#include "settings/settings_text.h"
+#include "settings_file/settings_lines.h"
+#include "settings_file/settings_rewrite.h"
+#include "settings_file/settings_text.h"
 
 #include "fuzz_check.h"
 

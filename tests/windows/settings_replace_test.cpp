@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "settings/settings_file_win.h"
+#include "settings_file/settings_file_win.h"
 #include "windows/support/child_test.h"
 #include "windows/support/scratch_folder.h"
 

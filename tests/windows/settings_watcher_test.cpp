@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "settings/settings_gbk_win.h"
-#include "settings/settings_watcher_win.h"
+#include "settings_file/settings_gbk_win.h"
+#include "settings_file/settings_watcher_win.h"
 #include "windows/support/scratch_folder.h"
 
 namespace pellomi {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "options/countdown_options.h"
-#include "settings/settings_lines.h"
 #include "settings/widget_settings.h"
+#include "settings_file/settings_lines.h"
 
 namespace pellomi {
 

@@ -1,8 +1,8 @@
 #include "settings/settings_file_link_win.h"
 
-#include "settings/settings_gbk_win.h"
 #include "settings/settings_problems_win.h"
-#include "settings/settings_text.h"
+#include "settings_file/settings_gbk_win.h"
+#include "settings_file/settings_text.h"
 
 namespace pellomi {
 

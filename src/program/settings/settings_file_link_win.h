@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "settings/file_settings.h"
-#include "settings/settings_watcher_win.h"
+#include "settings_file/settings_watcher_win.h"
 
 namespace pellomi {
 

@@ -10,9 +10,9 @@
 
 #include "host/support/gbk_text.h"
 #include "options/option_table.h"
-#include "settings/settings_lines.h"
-#include "settings/settings_rewrite.h"
-#include "settings/settings_text.h"
+#include "settings_file/settings_lines.h"
+#include "settings_file/settings_rewrite.h"
+#include "settings_file/settings_text.h"
 
 namespace pellomi {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "handles_win.h"
-#include "settings/settings_file_win.h"
+#include "settings_file/settings_file_win.h"
 
 namespace pellomi {
 

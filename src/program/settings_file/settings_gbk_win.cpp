@@ -1,4 +1,4 @@
-#include "settings/settings_gbk_win.h"
+#include "settings_file/settings_gbk_win.h"
 
 #include "gbk_win.h"
 

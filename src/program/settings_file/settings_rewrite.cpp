@@ -1,9 +1,9 @@
-#include "settings/settings_rewrite.h"
+#include "settings_file/settings_rewrite.h"
 
 #include <algorithm>
 #include <string>
 
-#include "settings/settings_lines.h"
+#include "settings_file/settings_lines.h"
 
 namespace pellomi {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/settings_lines.h"
+#include "settings_file/settings_lines.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "settings/settings_file_win.h"
+#include "settings_file/settings_file_win.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "settings/settings_text.h"
+#include "settings_file/settings_text.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "options/countdown_options.h"
-#include "settings/settings_text.h"
+#include "settings_file/settings_text.h"
 
 namespace pellomi {
 

@@ -1,12 +1,12 @@
-#include "settings/settings_watcher_win.h"
+#include "settings_file/settings_watcher_win.h"
 
 #include <windows.h>
 
 #include <atomic>
 #include <utility>
 
-#include "settings/settings_gbk_win.h"
-#include "settings/settings_rewrite.h"
+#include "settings_file/settings_gbk_win.h"
+#include "settings_file/settings_rewrite.h"
 
 namespace pellomi {
 
