@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <objbase.h>
+
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -18,6 +21,7 @@
 #include "template/countdown_template.h"
 #include "units/top_level_window_win.h"
 #include "values/memory_service.h"
+#include "windowed/event_loop_win.h"
 #include "windowed/windowed_unit_win.h"
 #include "windows/support/runtime_harness.h"
 
@@ -333,6 +337,44 @@ TEST(MemoryService, TheProgramsConstantTextsAreNeverReleased) {
   char* block = CopyTextToBlock(kConstant);
   EXPECT_FALSE(IsConstantBlock(block));
   ReleaseBlock(block);
+}
+
+// OLE, in a child process of its own: not set up by the runtime's start, the thread's
+// single-threaded apartment once the event loop has found its queue empty, gone after the end.
+bool InSingleThreadedApartment() {
+  APTTYPE type{};
+  APTTYPEQUALIFIER qualifier{};
+  return SUCCEEDED(CoGetApartmentType(&type, &qualifier)) &&
+         (type == APTTYPE_MAINSTA || type == APTTYPE_STA);
+}
+
+bool g_apartmentInLoop = false;
+
+void CALLBACK LookAtTheApartmentAndQuit(HWND, UINT, UINT_PTR, DWORD) {
+  g_apartmentInLoop = InSingleThreadedApartment();
+  PostQuitMessage(7);
+}
+
+TEST(EventLoopOle, DISABLED_InitialisedOnceTheLoopIdlesAndUninitialisedAtTheEnd) {
+  testing::EnsureRuntime(TestResolver);
+  EXPECT_FALSE(InSingleThreadedApartment());
+  ASSERT_NE(testing::LoadCountdown(), nullptr);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, LookAtTheApartmentAndQuit);
+  ASSERT_NE(timer, 0u);
+  EXPECT_EQ(RunEventLoop(), 7);
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(g_apartmentInLoop);
+  TerminateRuntime(0);
+  EXPECT_FALSE(InSingleThreadedApartment());
+  std::fflush(stdout);
+  ExitProcess(::testing::Test::HasFailure() ? 3u : 0u);
+}
+
+TEST(EventLoopOle, InitialisedOnceTheLoopIdlesAndUninitialisedAtTheEnd) {
+  const testing::ChildOutcome outcome = testing::RunChild(
+      "EventLoopOle.DISABLED_InitialisedOnceTheLoopIdlesAndUninitialisedAtTheEnd", IDOK, 20000);
+  EXPECT_FALSE(outcome.sawBox);
+  EXPECT_EQ(outcome.exitCode, 0u);
 }
 
 // Fatal paths: each runs in a child process, whose report box the parent reads and answers.

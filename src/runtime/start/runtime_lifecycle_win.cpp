@@ -19,6 +19,7 @@ constexpr wchar_t kOwnerClassName[] = L"PellomiOwner";
 struct RuntimeProcess {
   platform::UniqueWindow hiddenOwner;
   DWORD uiThread = 0;
+  bool oleAttempted = false;
   bool oleInitialised = false;
   bool terminationRunning = false;
 };
@@ -74,7 +75,6 @@ void RegisterProgramImageAsConstantPool() {
 
 void InitRuntime(const ProgramDefinition& program) {
   RuntimeProcess& process = Process();
-  process.oleInitialised = SUCCEEDED(OleInitialize(nullptr));
   RegisterProgramImageAsConstantPool();
   SetCurrentDirectoryToProgram();
   process.hiddenOwner.Reset(CreateHiddenOwner());
@@ -83,6 +83,13 @@ void InitRuntime(const ProgramDefinition& program) {
   RuntimeState& runtime = Runtime();
   runtime.store.Add(program.buildTemplate(program.resolveHandler));
   if (runtime.store.Empty()) ReportRuntimeError(texts::kTemplateLoadFailed, 0, 0, 0);
+}
+
+void InitialiseOleOnce() {
+  RuntimeProcess& process = Process();
+  if (process.oleAttempted) return;
+  process.oleAttempted = true;
+  process.oleInitialised = SUCCEEDED(OleInitialize(nullptr));
 }
 
 HWND HiddenOwnerWindow() {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "form/runtime_state.h"
+#include "start/runtime_lifecycle_win.h"
 
 namespace pellomi {
 
@@ -12,7 +13,14 @@ int RunEventLoop() {
   if (!runtime.store.AnyWindowLoaded()) return 0;
   // GetMessage blocks while the queue is empty, so the loop costs nothing while idle.
   MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+  bool oleDue = true;
+  for (;;) {
+    // Nothing queued, the first paints done: the window is up, OLE can load.
+    if (oleDue && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+      oleDue = false;
+      InitialiseOleOnce();
+    }
+    if (GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
