@@ -14,11 +14,11 @@
 #include "handlers/widget_state_win.h"
 #include "options/command_line_win.h"
 #include "options/second_start.h"
-#include "options/startup_shortcut_win.h"
 #include "settings/settings_start_win.h"
 #include "start/dll_search_win.h"
 #include "start/load_window_win.h"
 #include "start/runtime_lifecycle_win.h"
+#include "startup/startup_shortcut_win.h"
 #include "template/countdown_template.h"
 #include "template/countdown_units.h"
 #include "window_commands/window_commands_win.h"
@@ -70,7 +70,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   StartupRoutine();
   LoadWindow(kCountdownWindowId);
   published.Publish(GetUnitWindowHandle(kCountdownWindowId, kWindowUnitId));
-  int exitCode = RunEventLoop();
+  // OLE, and the COM libraries that come with it, once the window is up: nothing uses it before.
+  int exitCode = RunEventLoop(InitialiseOleOnce);
   TerminateRuntime(exitCode);
   return exitCode;
 }

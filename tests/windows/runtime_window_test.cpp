@@ -361,7 +361,7 @@ TEST(EventLoopOle, DISABLED_InitialisedOnceTheLoopIdlesAndUninitialisedAtTheEnd)
   ASSERT_NE(testing::LoadCountdown(), nullptr);
   const UINT_PTR timer = SetTimer(nullptr, 0, 50, LookAtTheApartmentAndQuit);
   ASSERT_NE(timer, 0u);
-  EXPECT_EQ(RunEventLoop(), 7);
+  EXPECT_EQ(RunEventLoop(InitialiseOleOnce), 7);
   KillTimer(nullptr, timer);
   EXPECT_TRUE(g_apartmentInLoop);
   TerminateRuntime(0);

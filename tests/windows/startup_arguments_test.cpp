@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "options/startup_shortcut.h"
+#include "startup/startup_shortcut.h"
 
 namespace pellomi {
 namespace {

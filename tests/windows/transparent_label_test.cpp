@@ -10,11 +10,11 @@
 
 #include "form/runtime_state.h"
 #include "handles_win.h"
-#include "label/label_font.h"
 #include "label/label_properties.h"
 #include "label/label_record.h"
 #include "label/label_record_win.h"
 #include "label/transparent_label_win.h"
+#include "label_fit/label_font.h"
 #include "template/countdown_units.h"
 #include "template/label_records.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "dates/lunar_calendar.h"
-#include "dates/lunar_table.h"
+#include "lunar/lunar_calendar.h"
+#include "lunar/lunar_table.h"
 
 namespace pellomi {
 namespace {

@@ -3,9 +3,9 @@
 
 #include "commands/text_to_date_time.h"
 #include "dates/countdown_caption.h"
-#include "dates/lunar_calendar.h"
-#include "dates/lunar_table.h"
 #include "dates/target_date.h"
+#include "lunar/lunar_calendar.h"
+#include "lunar/lunar_table.h"
 
 namespace pellomi {
 namespace {

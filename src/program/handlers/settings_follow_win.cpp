@@ -8,7 +8,7 @@
 #include "handlers/widget_state_win.h"
 #include "handlers/window_created_handler.h"
 #include "handlers/window_handler_support.h"
-#include "label/font_faces_win.h"
+#include "label_fit/font_faces_win.h"
 #include "layered/transparency_win.h"
 #include "options/second_start.h"
 #include "properties/properties.h"

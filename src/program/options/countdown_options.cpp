@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dates/countdown_caption.h"
-#include "label/label_font.h"
+#include "label_fit/label_font.h"
 #include "options/colour_value.h"
 #include "placement/position_names.h"
 #include "template/alpha_levels.h"

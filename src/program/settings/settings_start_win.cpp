@@ -3,10 +3,10 @@
 #include "file_paths_win.h"
 #include "gbk_win.h"
 #include "options/command_line_win.h"
-#include "options/startup_shortcut.h"
 #include "settings/settings_file_choice.h"
 #include "settings/settings_file_link_win.h"
 #include "settings/settings_texts.h"
+#include "startup/startup_shortcut.h"
 
 namespace pellomi {
 namespace {

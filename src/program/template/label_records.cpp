@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "label/label_font.h"
 #include "label/label_record.h"
+#include "label_fit/label_font.h"
 
 namespace pellomi {
 namespace {

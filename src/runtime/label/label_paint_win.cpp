@@ -5,8 +5,8 @@
 
 #include "gbk_win.h"
 #include "handles_win.h"
-#include "label/label_font.h"
 #include "label/label_format.h"
+#include "label_fit/label_font.h"
 
 namespace pellomi {
 namespace {

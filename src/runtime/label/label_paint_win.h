@@ -7,8 +7,8 @@
 #include <string>
 
 #include "handles_win.h"
-#include "label/label_fit_win.h"
 #include "label/label_record.h"
+#include "label_fit/label_fit_win.h"
 
 namespace pellomi {
 

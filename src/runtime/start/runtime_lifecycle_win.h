@@ -11,9 +11,9 @@ namespace pellomi {
 // The program's image as the constant pool, current directory, hidden owner window, UI thread,
 // and the template store filled from the program's template.
 void InitRuntime(const ProgramDefinition& program);
-// OLE for the user-interface thread, once. The event loop asks for it when its queue first runs
-// empty: nothing uses OLE before, and ole32 with the COM libraries it brings then loads after the
-// window is on screen instead of before it.
+// OLE for the user-interface thread, once. The entry has the event loop call it when its queue
+// first runs empty: nothing uses OLE before, and ole32 with the COM libraries it brings then loads
+// after the window is on screen instead of before it.
 void InitialiseOleOnce();
 HWND HiddenOwnerWindow();
 

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "label/label_font.h"
 #include "label/label_format.h"
+#include "label_fit/label_font.h"
 #include "layered/transparency_rules.h"
 #include "message_box/message_box_rules.h"
 #include "tray/tray_record.h"

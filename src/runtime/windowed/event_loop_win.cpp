@@ -2,23 +2,21 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "form/runtime_state.h"
-#include "start/runtime_lifecycle_win.h"
 
 namespace pellomi {
 
-int RunEventLoop() {
+int RunEventLoop(void (*onFirstIdle)()) {
   RuntimeState& runtime = Runtime();
   runtime.runStarted = true;
   if (!runtime.store.AnyWindowLoaded()) return 0;
   // GetMessage blocks while the queue is empty, so the loop costs nothing while idle.
   MSG msg;
-  bool oleDue = true;
   for (;;) {
-    // Nothing queued, the first paints done: the window is up, OLE can load.
-    if (oleDue && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-      oleDue = false;
-      InitialiseOleOnce();
+    if (onFirstIdle != nullptr && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+      std::exchange(onFirstIdle, nullptr)();
     }
     if (GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
     TranslateMessage(&msg);

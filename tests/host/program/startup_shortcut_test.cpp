@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/support/gbk_text.h"
-#include "options/startup_shortcut.h"
+#include "startup/startup_shortcut.h"
 
 namespace pellomi {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "label/label_font.h"
+#include "label_fit/label_font.h"
 
 namespace pellomi {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "label/label_fit.h"
+#include "label_fit/label_fit.h"
 
 namespace pellomi {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "label/label_font.h"
 #include "label/label_record.h"
+#include "label_fit/label_font.h"
 #include "template/label_records.h"
 
 namespace pellomi {

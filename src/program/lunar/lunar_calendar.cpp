@@ -1,8 +1,8 @@
-#include "dates/lunar_calendar.h"
+#include "lunar/lunar_calendar.h"
 
 #include <cmath>
 
-#include "dates/lunar_table.h"
+#include "lunar/lunar_table.h"
 
 namespace pellomi {
 namespace {

@@ -1,4 +1,4 @@
-#include "options/startup_shortcut_win.h"
+#include "startup/startup_shortcut_win.h"
 
 #include <windows.h>
 // Need the types of windows.h.
@@ -11,7 +11,7 @@
 #include "file_paths_win.h"
 #include "gbk_win.h"
 #include "options/options_texts.h"
-#include "options/startup_shortcut.h"
+#include "startup/startup_shortcut.h"
 
 namespace pellomi {
 namespace {

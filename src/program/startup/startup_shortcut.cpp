@@ -1,4 +1,4 @@
-#include "options/startup_shortcut.h"
+#include "startup/startup_shortcut.h"
 
 #include "options/option_table.h"
 

@@ -1,5 +1,5 @@
 // Made by tools/make_lunar_table.js from lunar-javascript 1.7.7; do not edit by hand.
-#include "dates/lunar_table.h"
+#include "lunar/lunar_table.h"
 
 namespace pellomi {
 

@@ -1,4 +1,4 @@
-#include "label/label_font.h"
+#include "label_fit/label_font.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "label/label_fit.h"
+#include "label_fit/label_fit.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "label/label_fit_win.h"
+#include "label_fit/label_fit_win.h"
 
-#include "label/label_fit.h"
+#include "label_fit/label_fit.h"
 #include "windowed/window_tree_win.h"
 
 namespace pellomi {

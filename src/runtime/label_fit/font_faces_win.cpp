@@ -1,4 +1,4 @@
-#include "label/font_faces_win.h"
+#include "label_fit/font_faces_win.h"
 
 #include <windows.h>
 
