@@ -1,10 +1,17 @@
 # ole32.dll loaded at the program's first call into it, not with the program: it brings combase
 # and rpcrt4 along, which a start that shows the window does not need.
-#   pellomi_ole32 (INTERFACE): link it where ole32 would be linked.
+#   pellomi_ole32 (INTERFACE): link it where ole32 would be linked;
+#   pellomi_delay_load_ole32(TARGET): the program, whose start it concerns (MSVC marks the DLL
+#   per executable, and warns for one that imports nothing from it).
 add_library(pellomi_ole32 INTERFACE)
+function(pellomi_delay_load_ole32 target)
+  if(MSVC)
+    target_link_libraries(${target} PRIVATE delayimp)
+    target_link_options(${target} PRIVATE /DELAYLOAD:ole32.dll)
+  endif()
+endfunction()
 if(MSVC)
-  target_link_libraries(pellomi_ole32 INTERFACE ole32 delayimp)
-  target_link_options(pellomi_ole32 INTERFACE /DELAYLOAD:ole32.dll)
+  target_link_libraries(pellomi_ole32 INTERFACE ole32)
 else()
   # MinGW: a delay-import library made by dlltool from the list of functions used; the helper
   # that loads the library at the first call comes with the MinGW runtime.

@@ -19,6 +19,7 @@ file(GLOB PELLOMI_APP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.
      ${PROJECT_SOURCE_DIR}/src/app/*.rc)
 add_executable(Pellomi WIN32 ${PELLOMI_APP_SOURCES})
 target_link_libraries(Pellomi PRIVATE pellomi_program ${PELLOMI_STATIC_LINK} ${PELLOMI_SIZE_LINK})
+pellomi_delay_load_ole32(Pellomi)
 set_target_properties(Pellomi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # The resource script pulls in files the RC dependency scan does not see.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/app/pellomi.rc PROPERTIES OBJECT_DEPENDS
