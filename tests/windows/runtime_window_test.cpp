@@ -1,5 +1,6 @@
 // The runtime on real windows: loading the countdown window from its template, command routing,
-// closing, unit properties, the timer, and fatal reports seen from a parent process.
+// closing, unit properties, the timer, OLE set up by the event loop, and fatal reports seen from
+// a parent process.
 #include <gtest/gtest.h>
 #include <windows.h>
 
