@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cfenv>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,16 +49,24 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   if (!file) return kExitBadArguments;
   const WidgetSettings settings(commandLine, file->options);
   const CountdownOptions& chosen = settings.Current();
-  // --startup first: a shortcut that cannot be written ends the start as a bad option does; the
-  // settings file's startup = yes, read at every start, writes it only when it differs, and a
-  // failure there stops no widget.
-  if (!ApplyStartupShortcut(chosen, ShortcutArgumentsAtStart(*file, args), !commandLine.startup) &&
-      commandLine.startup) {
+  // --startup first: a shortcut that cannot be written ends the start as a bad option does.
+  if (commandLine.startup &&
+      !ApplyStartupShortcut(chosen, ShortcutArgumentsAtStart(*file, args), false)) {
     return kExitBadArguments;
   }
+  // The settings file's startup key, read at every start (at login too), writes the shortcut only
+  // when it differs and stops no widget when it fails: it waits until the widget is up.
+  const auto applyFileStartup = [&] {
+    if (!commandLine.startup) {
+      ApplyStartupShortcut(chosen, ShortcutArgumentsAtStart(*file, args), true);
+    }
+  };
   // A widget of the same date and title already runs: it takes the other options.
   auto claim = std::make_unique<RunningWidgetClaim>(WidgetIdentity(chosen), commandLine);
-  if (claim->HandedOver()) return 0;
+  if (claim->HandedOver()) {
+    applyFileStartup();
+    return 0;
+  }
   RunningWidgetClaim& published = *claim;
   WidgetState widget(
       settings, std::move(claim),
@@ -71,7 +80,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   LoadWindow(kCountdownWindowId);
   published.Publish(GetUnitWindowHandle(kCountdownWindowId, kWindowUnitId));
   // OLE, and the COM libraries that come with it, once the window is up: nothing uses it before.
-  int exitCode = RunEventLoop(InitialiseOleOnce);
+  int exitCode = RunEventLoop([&] {
+    InitialiseOleOnce();
+    applyFileStartup();
+  });
   TerminateRuntime(exitCode);
   return exitCode;
 }

@@ -13,6 +13,7 @@ import os
 import pathlib
 import re
 import select
+import shutil
 import subprocess
 import time
 import unittest
@@ -297,6 +298,16 @@ class Widget:
         self.started_at = None
 
     # Life cycle -----------------------------------------------------------------------------
+
+    def own_program_folder(self, add_cleanup):
+        """A folder of this run's own with a copy of Pellomi.exe, which this run then starts, so
+        that a Pellomi.ini put beside it reaches no other test; add_cleanup removes it."""
+        folder = self.screen.shots_dir / f"{self.name}-program"
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir(parents=True)
+        add_cleanup(shutil.rmtree, folder, True)
+        self.exe = str(shutil.copy(self.exe, folder / "Pellomi.exe"))
+        return folder
 
     def launch(self, *args, env=None):
         """Starts Pellomi.exe with these arguments (and environment additions), not waiting."""

@@ -2,7 +2,6 @@
 and the same dates from Pellomi.ini, followed when the file is saved. (Their refusals are
 test_arguments.py's.)"""
 
-import shutil
 import time
 import unittest
 
@@ -57,11 +56,7 @@ class DatesTest(unittest.TestCase):
                 self.widget.close_program()
 
     def test_dates_from_the_settings_file_and_its_edits(self):
-        folder = self.widget.screen.shots_dir / f"{self.widget.name}-program"
-        shutil.rmtree(folder, ignore_errors=True)
-        folder.mkdir(parents=True)
-        self.addCleanup(shutil.rmtree, folder, True)
-        self.widget.exe = str(shutil.copy(self.widget.exe, folder / "Pellomi.exe"))
+        folder = self.widget.own_program_folder(self.addCleanup)
         ini = folder / "Pellomi.ini"
         text = ("[Pellomi]\ntarget = 2027/06/07\ntitle = 高考\ntarget2 = 2027/06/01\n"
                 "title2 = 儿童节\nevery = 3\n")

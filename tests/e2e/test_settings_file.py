@@ -29,12 +29,7 @@ class SettingsFileTest(unittest.TestCase):
     def setUp(self):
         self.widget = harness.Widget(f"{type(self).__name__}.{self._testMethodName}")
         self.addCleanup(self.widget.stop)
-        # A folder of the program's own, so that its Pellomi.ini reaches no other test.
-        self.folder = self.widget.screen.shots_dir / f"{self.widget.name}-program"
-        shutil.rmtree(self.folder, ignore_errors=True)
-        self.folder.mkdir(parents=True)
-        self.addCleanup(shutil.rmtree, self.folder, True)
-        self.widget.exe = str(shutil.copy(self.widget.exe, self.folder / "Pellomi.exe"))
+        self.folder = self.widget.own_program_folder(self.addCleanup)
         self.ini = self.folder / "Pellomi.ini"
 
     def write(self, text, path=None, encoding="utf-8-sig"):

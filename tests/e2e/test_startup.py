@@ -1,10 +1,9 @@
 """--startup: the Startup folder's shortcut is written, read back whole, removed; a failure is
-told in one box and starts no widget."""
+told in one box and starts no widget. The settings file's startup key writes it too."""
 
 import glob
 import os
 import pathlib
-import shutil
 import struct
 import unittest
 
@@ -97,6 +96,16 @@ class StartupTest(unittest.TestCase):
             self.assertFalse(link.exists(), "--startup=off removes the shortcut")
             self.widget.close_program()
         self.assertTrue((self.folder / "Pellomi.lnk").exists(), "another title's shortcut stays")
+
+    def test_the_settings_files_startup_key_writes_it_once_the_widget_is_up(self):
+        folder = self.widget.own_program_folder(self.addCleanup)
+        (folder / "Pellomi.ini").write_bytes("startup = 是\r\n".encode("utf-8-sig"))
+        self.widget.start(env=NO_MENU_ENTRIES)
+        link = self.folder / "Pellomi.lnk"
+        self.assertTrue(harness.wait_until(link.exists, 10), "no shortcut after the start")
+        target, arguments, _ = read_shortcut(link)
+        self.assertEqual(target.lower(), windows_path(self.widget.exe).lower())
+        self.assertEqual(arguments, "", "the file beside the program needs no --config")
 
     def test_a_folder_that_cannot_hold_it_gives_one_box_and_exit_2(self):
         saved = self.folder.with_name(self.folder.name + ".saved")

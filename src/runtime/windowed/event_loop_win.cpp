@@ -8,14 +8,14 @@
 
 namespace pellomi {
 
-int RunEventLoop(void (*onFirstIdle)()) {
+int RunEventLoop(std::function<void()> onFirstIdle) {
   RuntimeState& runtime = Runtime();
   runtime.runStarted = true;
   if (!runtime.store.AnyWindowLoaded()) return 0;
   // GetMessage blocks while the queue is empty, so the loop costs nothing while idle.
   MSG msg;
   for (;;) {
-    if (onFirstIdle != nullptr && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+    if (onFirstIdle && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
       std::exchange(onFirstIdle, nullptr)();
     }
     if (GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
