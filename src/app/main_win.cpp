@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include <cfenv>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
